@@ -1,0 +1,4 @@
+#pragma once
+#include <cstdint>
+
+void rnd_copy(uint8_t nummer);

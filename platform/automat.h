@@ -1,0 +1,13 @@
+#pragma once
+// Automation: the screen the program shows, named for scripts, and the
+// game's fields for the script command `state`.
+#include <string>
+
+// One of: text intro menu dialog game computer end farewell
+void schirm(const char* name);
+const char* schirm_name();
+
+// Returns the game's part of a `state` line: JSON members without braces.
+using ZustandQuelle = std::string (*)();
+void zustand_quelle(ZustandQuelle q);
+std::string zustand_json();

@@ -1,0 +1,108 @@
+#include "platform/maschine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/ende.h"
+#include "platform/fmtreiber.h"
+#include "platform/skript.h"
+#include "platform/ton.h"
+#include "platform/uhr.h"
+
+namespace {
+
+std::unique_ptr<Backend> aktiv;
+Optionen optionen;
+std::atomic<int> angefordert{-1};
+uint64_t zeitgrenze = UINT64_MAX;
+
+void signal_ende(int) { angefordert = 0; }
+
+// Ends the run the way a window close would, from wherever time passes.
+void anforderungen_pruefen(uint64_t now) {
+    int code = angefordert.exchange(-1);
+    if (code >= 0) throw ProgrammEnde{code};
+    if (now >= zeitgrenze) throw ProgrammEnde{3};
+}
+
+}  // namespace
+
+void ende_anfordern(int code) { angefordert = code; }
+
+const Optionen& maschine_optionen() { return optionen; }
+
+void maschine_starten(const Optionen& o) {
+    optionen = o;
+    if (optionen.shots.empty()) {
+        char hier[4096];
+        if (getcwd(hier, sizeof hier)) optionen.shots = hier;
+    }
+    if (!o.data.empty() && chdir(o.data.c_str()) != 0) {
+        std::fprintf(stderr, "zelmor: cannot change to data directory %s\n", o.data.c_str());
+        throw ProgrammEnde{2};
+    }
+    angefordert = -1;
+    dos_zuruecksetzen();
+    aktiv = o.headless ? backend_headless() : backend_sdl(o);
+    if (!aktiv) throw ProgrammEnde{2};
+    zeitgrenze = o.headless && o.max_time ? *o.max_time * 1000 : UINT64_MAX;
+    std::signal(SIGINT, signal_ende);
+    std::signal(SIGTERM, signal_ende);
+
+    // A machine with the card has BLASTER set and its driver loaded; one
+    // without a sound output is a machine without the card.
+    bool ton = false;
+    if (!o.nosound)
+        ton = o.headless ? (ton_oeffnen_headless(o.wav.empty() ? nullptr : o.wav.c_str()), true)
+                         : ton_oeffnen_sdl();
+    if (ton) {
+        fm_installieren();
+        setenv("BLASTER", "A220 I5 D1 T4", 0);
+    } else if (o.nosound) {
+        unsetenv("BLASTER");
+    }
+    if (!o.script.empty()) skript_laden(o.script);
+}
+
+void maschine_beenden() {
+    skript_beenden();
+    fm_entfernen();
+    ton_schliessen();
+    aktiv.reset();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+void maschine_laufen_bis(uint64_t ziel) {
+    for (;;) {
+        uint64_t now = aktiv->jetzt();
+        anforderungen_pruefen(now);
+        uint64_t weck = skript_schritt(now);
+        if (now >= ziel) return;
+        uint64_t bis = std::min({ziel, weck, zeitgrenze});
+        aktiv->laufen_bis(bis);
+        if (optionen.headless) ton_vorruecken(aktiv->jetzt() - now);
+    }
+}
+
+uint64_t uhr_us() { return aktiv ? aktiv->jetzt() : 0; }
+uint32_t uhr_ms() { return uint32_t(uhr_us() / 1000); }
+
+void delay(uint32_t ms) { maschine_laufen_bis(uhr_us() + uint64_t(ms) * 1000); }
+
+void retrace_warten() {
+    uint64_t tick = uhr_us() * retrace_hz / 1000000 + 1;
+    maschine_laufen_bis((tick * 1000000 + retrace_hz - 1) / retrace_hz);
+}
+
+uint32_t uhr_saat() { return optionen.seed ? *optionen.seed : uint32_t(time(nullptr)); }
+
+bool taste_abholen() { return aktiv && aktiv->taste_abholen(); }

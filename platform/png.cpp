@@ -1,0 +1,33 @@
+#include "platform/png.h"
+
+#include <cstdio>
+#include <png.h>
+#include <vector>
+
+bool png_schreiben(const char* datei, int breite, int hoehe, const uint32_t* pixel) {
+    FILE* f = std::fopen(datei, "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = false;
+    if (info && !setjmp(png_jmpbuf(png))) {
+        png_init_io(png, f);
+        png_set_IHDR(png, info, breite, hoehe, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        std::vector<uint8_t> zeile(size_t(breite) * 3);
+        for (int y = 0; y < hoehe; ++y) {
+            for (int x = 0; x < breite; ++x) {
+                uint32_t p = pixel[size_t(y) * breite + x];
+                zeile[x * 3] = uint8_t(p >> 16);
+                zeile[x * 3 + 1] = uint8_t(p >> 8);
+                zeile[x * 3 + 2] = uint8_t(p);
+            }
+            png_write_row(png, zeile.data());
+        }
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0 && ok;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+// Writes 32-bit 0xAARRGGBB pixels as an RGB PNG; false when it cannot.
+bool png_schreiben(const char* datei, int breite, int hoehe, const uint32_t* pixel);

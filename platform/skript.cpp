@@ -1,0 +1,267 @@
+#include "platform/skript.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/automat.h"
+#include "platform/backend.h"
+#include "platform/ende.h"
+#include "platform/maschine.h"
+#include "platform/video.h"
+
+namespace {
+
+enum class Art { warten, bewegen, druecken, loslassen, bis, bild, zustand, ende };
+
+struct Befehl {
+    Art art;
+    uint64_t zahl = 0;      // ms, or button bits
+    int16_t x = 0, y = 0;
+    std::vector<std::string> schirme;
+    std::string datei;
+    int zeile = 0;
+};
+
+const char* const schirm_namen[] = {"text", "intro", "menu", "dialog", "game",
+                                    "computer", "end", "farewell"};
+
+bool zahl_lesen(const std::string& s, uint64_t grenze, uint64_t& wert) {
+    if (s.empty() || s.size() > 12) return false;
+    wert = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        wert = wert * 10 + uint64_t(c - '0');
+    }
+    return wert <= grenze;
+}
+
+bool dateiname_gut(const std::string& n) {
+    if (n.empty() || n.find_first_not_of('.') == std::string::npos) return false;
+    for (char c : n)
+        if (!(isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.'))
+            return false;
+    return true;
+}
+
+// Parses one line into zero or more commands; false on a bad line.
+bool zeile_lesen(std::string text, int nr, std::vector<Befehl>& aus) {
+    if (auto k = text.find('#'); k != std::string::npos) text.erase(k);
+    std::istringstream in(text);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    if (w.empty()) return true;
+    const std::string& c = w[0];
+    auto b = [&](Art a) { Befehl x{a}; x.zeile = nr; return x; };
+    uint64_t v1, v2;
+    if (c == "wait" && w.size() == 2 && zahl_lesen(w[1], 86400000, v1)) {
+        auto x = b(Art::warten); x.zahl = v1; aus.push_back(x);
+    } else if ((c == "move" || c == "click") && w.size() == 3 && zahl_lesen(w[1], 319, v1) &&
+               zahl_lesen(w[2], 199, v2)) {
+        auto m = b(Art::bewegen); m.x = int16_t(v1); m.y = int16_t(v2); aus.push_back(m);
+        if (c == "click") {
+            auto p = b(Art::druecken); p.zahl = 1; aus.push_back(p);
+            auto wt = b(Art::warten); wt.zahl = 50;
+            aus.push_back(wt);
+            aus.push_back(b(Art::loslassen));
+            aus.push_back(wt);
+        }
+    } else if (c == "press" && w.size() <= 2) {
+        auto p = b(Art::druecken);
+        std::string knopf = w.size() == 2 ? w[1] : "left";
+        p.zahl = knopf == "left" ? 1 : knopf == "right" ? 2 : knopf == "middle" ? 4 : 0;
+        if (!p.zahl) return false;
+        aus.push_back(p);
+    } else if (c == "release" && w.size() == 1) {
+        aus.push_back(b(Art::loslassen));
+    } else if (c == "until" && (w.size() == 2 || w.size() == 3)) {
+        auto u = b(Art::bis);
+        u.zahl = 60000;
+        if (w.size() == 3 && !zahl_lesen(w[2], 86400000, u.zahl)) return false;
+        std::istringstream teile(w[1]);
+        for (std::string n; std::getline(teile, n, '|');) {
+            bool bekannt = false;
+            for (const char* s : schirm_namen) bekannt |= n == s;
+            if (!bekannt) return false;
+            u.schirme.push_back(n);
+        }
+        if (u.schirme.empty()) return false;
+        aus.push_back(u);
+    } else if (c == "shot" && w.size() == 2 && dateiname_gut(w[1])) {
+        auto s = b(Art::bild); s.datei = w[1]; aus.push_back(s);
+    } else if (c == "state" && w.size() == 1) {
+        aus.push_back(b(Art::zustand));
+    } else if (c == "quit" && w.size() == 1) {
+        aus.push_back(b(Art::ende));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+[[noreturn]] void schlechte_zeile(int nr, const std::string& text) {
+    std::fprintf(stderr, "zelmor: script line %d: cannot do \"%s\"\n", nr, text.c_str());
+    throw ProgrammEnde{2};
+}
+
+// Standard input is read by a thread of its own, so that a window stays
+// alive while the driving program thinks.
+struct Eingabe {
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<std::string> zeilen;
+    bool zu = false;
+    std::thread leser;
+};
+
+bool aktiv = false;
+bool von_eingabe = false;
+std::deque<Befehl> befehle;
+int zeilen_nr = 0;
+Eingabe* eingabe = nullptr;
+uint64_t warten_bis = 0;
+std::optional<Befehl> bis_befehl;
+uint64_t bis_grenze = 0;
+
+// Next command, reading standard input as far as needed. nullopt: none yet
+// (wait and ask again) or, with aktiv cleared, the end of the script.
+std::optional<Befehl> naechster(bool blockieren) {
+    while (befehle.empty()) {
+        if (!von_eingabe) {
+            aktiv = false;
+            return std::nullopt;
+        }
+        std::unique_lock lock(eingabe->m);
+        if (blockieren) eingabe->cv.wait(lock, [] { return !eingabe->zeilen.empty() || eingabe->zu; });
+        if (eingabe->zeilen.empty()) {
+            if (eingabe->zu) aktiv = false;
+            return std::nullopt;
+        }
+        std::string text = std::move(eingabe->zeilen.front());
+        eingabe->zeilen.pop_front();
+        lock.unlock();
+        std::vector<Befehl> neu;
+        if (!zeile_lesen(text, ++zeilen_nr, neu)) schlechte_zeile(zeilen_nr, text);
+        befehle.insert(befehle.end(), neu.begin(), neu.end());
+    }
+    Befehl b = befehle.front();
+    befehle.pop_front();
+    return b;
+}
+
+void ausfuehren(const Befehl& b, uint64_t now) {
+    switch (b.art) {
+    case Art::warten: warten_bis = now + b.zahl * 1000; break;
+    case Art::bewegen: zeiger.x = b.x; zeiger.y = b.y; break;
+    case Art::druecken: zeiger.tasten |= uint16_t(b.zahl); break;
+    case Art::loslassen: zeiger.tasten = 0; break;
+    case Art::bis: bis_befehl = b; bis_grenze = now + b.zahl * 1000; break;
+    case Art::bild: bild_speichern(b.datei); break;
+    case Art::zustand:
+        std::printf("%s\n", zustand_json().c_str());
+        std::fflush(stdout);
+        break;
+    case Art::ende: throw ProgrammEnde{0};
+    }
+}
+
+bool bis_erfuellt() {
+    for (auto& n : bis_befehl->schirme)
+        if (n == schirm_name()) return true;
+    return false;
+}
+
+}  // namespace
+
+void skript_laden(const std::string& quelle) {
+    befehle.clear();
+    zeilen_nr = 0;
+    warten_bis = 0;
+    bis_befehl.reset();
+    von_eingabe = quelle == "-";
+    if (von_eingabe) {
+        eingabe = new Eingabe;
+        eingabe->leser = std::thread([e = eingabe] {
+            std::string z;
+            while (std::getline(std::cin, z)) {
+                std::lock_guard lock(e->m);
+                e->zeilen.push_back(z);
+                e->cv.notify_one();
+            }
+            std::lock_guard lock(e->m);
+            e->zu = true;
+            e->cv.notify_one();
+        });
+        eingabe->leser.detach();
+    } else {
+        std::ifstream f(quelle);
+        if (!f) {
+            std::fprintf(stderr, "zelmor: cannot read script %s\n", quelle.c_str());
+            throw ProgrammEnde{2};
+        }
+        std::vector<Befehl> alle;
+        for (std::string z; std::getline(f, z);)
+            if (!zeile_lesen(z, ++zeilen_nr, alle)) schlechte_zeile(zeilen_nr, z);
+        befehle.assign(alle.begin(), alle.end());
+    }
+    aktiv = true;
+    zeiger_vom_skript = true;
+}
+
+bool skript_aktiv() { return aktiv; }
+
+uint64_t skript_schritt(uint64_t now) {
+    while (aktiv) {
+        if (warten_bis > now) return warten_bis;
+        if (bis_befehl) {
+            if (bis_erfuellt()) {
+                bis_befehl.reset();
+            } else if (now >= bis_grenze) {
+                std::fprintf(stderr, "zelmor: script line %d: the screen did not come within %llu ms (now: %s)\n",
+                             bis_befehl->zeile, (unsigned long long)bis_befehl->zahl, schirm_name());
+                throw ProgrammEnde{3};
+            } else {
+                return bis_grenze;
+            }
+        }
+        bool headless = maschine_optionen().headless;
+        auto b = naechster(headless);
+        if (!b) {
+            if (aktiv) return now + 5000;  // standard input has nothing yet
+            zeiger_vom_skript = false;
+            // Headless, nothing could move the pointer any more.
+            if (headless) throw ProgrammEnde{0};
+            break;
+        }
+        ausfuehren(*b, now);
+    }
+    return UINT64_MAX;
+}
+
+void skript_beenden() {
+    aktiv = false;
+    zeiger_vom_skript = false;
+    befehle.clear();
+    bis_befehl.reset();
+}
+
+bool bild_speichern(const std::string& name) {
+    if (!dateiname_gut(name)) {
+        std::fprintf(stderr, "zelmor: not a plain file name: %s\n", name.c_str());
+        return false;
+    }
+    std::string ordner = maschine_optionen().shots;
+    std::string pfad = ordner.empty() ? name : ordner + "/" + name;
+    if (!bild_als_png(pfad.c_str())) {
+        std::fprintf(stderr, "zelmor: cannot write %s\n", pfad.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The machine clock. Real time with a window, virtual time headless: there
+// it only advances when the program waits, so waits cost no wall time.
+#include <cstdint>
+
+uint32_t uhr_ms();                 // machine milliseconds since start
+uint64_t uhr_us();
+void delay(uint32_t ms);           // the run-time millisecond wait
+void retrace_warten();             // until the next 70 Hz refresh tick
+uint32_t uhr_saat();               // seed for the generator: --seed or the time in seconds
+
+inline constexpr uint32_t retrace_hz = 70;
