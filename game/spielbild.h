@@ -4,8 +4,8 @@
 
 extern int16_t anim, animz;
 extern uint8_t screennr;
-extern const int16_t cpos[24][2];
-extern const int16_t cpos1[24][2];
+extern const int16_t (&cpos)[24][2];
+extern const int16_t (&cpos1)[24][2];
 
 void grundscreen(uint8_t zip);
 void bbox();

@@ -50,6 +50,7 @@ void maschine_starten(const Optionen& o) {
         throw ProgrammEnde{2};
     }
     angefordert = -1;
+    zeiger = Zeiger{};
     dos_zuruecksetzen();
     aktiv = o.headless ? backend_headless() : backend_sdl(o);
     if (!aktiv) throw ProgrammEnde{2};

@@ -129,6 +129,7 @@ Eingabe* eingabe = nullptr;
 uint64_t warten_bis = 0;
 std::optional<Befehl> bis_befehl;
 uint64_t bis_grenze = 0;
+uint64_t sprung_zeit = UINT64_MAX;  // when a move last changed the position
 
 // Next command, reading standard input as far as needed. nullopt: none yet
 // (wait and ask again) or, with aktiv cleared, the end of the script.
@@ -156,10 +157,25 @@ std::optional<Befehl> naechster(bool blockieren) {
     return b;
 }
 
+// A hand moves the mouse before it presses; a press in the very instant of
+// a jump comes 1 ms later, so that a program reading position and buttons
+// in turn sees it where it happened.
+bool nach_sprung(const Befehl& b, uint64_t now) {
+    if (b.art != Art::druecken || sprung_zeit != now) return false;
+    befehle.push_front(b);
+    warten_bis = now + 1000;
+    return true;
+}
+
 void ausfuehren(const Befehl& b, uint64_t now) {
+    if (nach_sprung(b, now)) return;
     switch (b.art) {
     case Art::warten: warten_bis = now + b.zahl * 1000; break;
-    case Art::bewegen: zeiger.x = b.x; zeiger.y = b.y; break;
+    case Art::bewegen:
+        if (zeiger.x != b.x || zeiger.y != b.y) sprung_zeit = now;
+        zeiger.x = b.x;
+        zeiger.y = b.y;
+        break;
     case Art::druecken: zeiger.tasten |= uint16_t(b.zahl); break;
     case Art::loslassen: zeiger.tasten = 0; break;
     case Art::bis: bis_befehl = b; bis_grenze = now + b.zahl * 1000; break;
@@ -184,6 +200,7 @@ void skript_laden(const std::string& quelle) {
     befehle.clear();
     zeilen_nr = 0;
     warten_bis = 0;
+    sprung_zeit = UINT64_MAX;
     bis_befehl.reset();
     von_eingabe = quelle == "-";
     if (von_eingabe) {

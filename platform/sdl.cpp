@@ -1,0 +1,232 @@
+// The backend with a window: real time, the real pointer, page 0 or the
+// text screen shown at every refresh tick, letterboxed at 4:3.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/maschine.h"
+#include "platform/skript.h"
+#include "platform/textbild.h"
+#include "platform/uhr.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr int text_breite = 640, text_hoehe = 200;
+
+class Sdl : public Backend {
+public:
+    bool starten(const Optionen& o) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nein();
+        quadrat = o.square_pixels;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        fenster = SDL_CreateWindow("ZELMOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   320 * o.scale, (quadrat ? 200 : 240) * o.scale, flags);
+        if (!fenster) return nein();
+        renderer = SDL_CreateRenderer(fenster, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(fenster, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) return nein();
+        bild = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320, 200);
+        text = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 text_breite, text_hoehe);
+        if (!bild || !text) return nein();
+        SDL_SetTextureScaleMode(bild, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(text, SDL_ScaleModeNearest);
+        frequenz = SDL_GetPerformanceFrequency();
+        beginn = SDL_GetPerformanceCounter();
+        zeigen();
+        return true;
+    }
+
+    ~Sdl() override {
+        if (zwischen) SDL_DestroyTexture(zwischen);
+        if (bild) SDL_DestroyTexture(bild);
+        if (text) SDL_DestroyTexture(text);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (fenster) SDL_DestroyWindow(fenster);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    uint64_t jetzt() override {
+        return (SDL_GetPerformanceCounter() - beginn) * 1000000 / frequenz;
+    }
+
+    void laufen_bis(uint64_t ziel) override {
+        for (;;) {
+            ereignisse();
+            uint64_t now = jetzt();
+            uint64_t tick = now * retrace_hz / 1000000;
+            if (tick != gezeigt) {
+                zeigen();
+                gezeigt = tick;
+            }
+            if (now >= ziel) return;
+            uint64_t naechster = ((tick + 1) * 1000000 + retrace_hz - 1) / retrace_hz;
+            std::this_thread::sleep_for(std::chrono::microseconds(std::min(ziel, naechster) - now));
+        }
+    }
+
+    bool taste_abholen() override {
+        bool t = taste;
+        taste = false;
+        return t;
+    }
+
+    bool hat_fenster() const override { return true; }
+
+private:
+    bool nein() {
+        std::fprintf(stderr, "zelmor: no display (%s)\n", SDL_GetError());
+        return false;
+    }
+
+    SDL_Rect bildflaeche() {
+        int w, h;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        int bw = quadrat ? 16 : 4, bh = quadrat ? 10 : 3;
+        SDL_Rect r;
+        if (int64_t(w) * bh > int64_t(h) * bw) {
+            r.h = h;
+            r.w = h * bw / bh;
+        } else {
+            r.w = w;
+            r.h = w * bh / bw;
+        }
+        r.x = (w - r.w) / 2;
+        r.y = (h - r.h) / 2;
+        return r;
+    }
+
+    // Nearest-neighbour to a whole multiple, then smooth down to the
+    // window: crisp pixels without uneven rows at 4:3.
+    void zeigen() {
+        SDL_Texture* quelle = grafikmodus() ? bild : text;
+        int qb = grafikmodus() ? 320 : text_breite, qh = grafikmodus() ? 200 : text_hoehe;
+        void* pixel;
+        int pitch;
+        if (SDL_LockTexture(quelle, nullptr, &pixel, &pitch) == 0) {
+            if (grafikmodus())
+                bild_umwandeln(static_cast<uint32_t*>(pixel));
+            else
+                textbild_malen(static_cast<uint32_t*>(pixel), pitch / 4);
+            SDL_UnlockTexture(quelle);
+        }
+        SDL_Rect ziel = bildflaeche();
+        int faktor = std::max((ziel.w + qb - 1) / qb, (ziel.h + qh - 1) / qh);
+        if (!zwischen || zw_b != qb * faktor || zw_h != qh * faktor) {
+            if (zwischen) SDL_DestroyTexture(zwischen);
+            zw_b = qb * faktor;
+            zw_h = qh * faktor;
+            zwischen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         zw_b, zw_h);
+            if (zwischen) SDL_SetTextureScaleMode(zwischen, SDL_ScaleModeLinear);
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        if (zwischen && SDL_SetRenderTarget(renderer, zwischen) == 0) {
+            SDL_RenderCopy(renderer, quelle, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, zwischen, nullptr, &ziel);
+        } else {
+            SDL_RenderCopy(renderer, quelle, nullptr, &ziel);
+        }
+        SDL_RenderPresent(renderer);
+    }
+
+    void zeiger_setzen(int wx, int wy) {
+        // Window coordinates to renderer output pixels (high-DPI windows differ).
+        int fw, fh, rw, rh;
+        SDL_GetWindowSize(fenster, &fw, &fh);
+        SDL_GetRendererOutputSize(renderer, &rw, &rh);
+        if (fw > 0 && fh > 0) {
+            wx = wx * rw / fw;
+            wy = wy * rh / fh;
+        }
+        SDL_Rect r = bildflaeche();
+        bool drinnen = wx >= r.x && wx < r.x + r.w && wy >= r.y && wy < r.y + r.h;
+        SDL_ShowCursor(drinnen ? SDL_DISABLE : SDL_ENABLE);
+        if (zeiger_vom_skript || r.w <= 0 || r.h <= 0) return;
+        int x = (wx - r.x) * 320 / r.w, y = (wy - r.y) * 200 / r.h;
+        zeiger.x = int16_t(std::clamp(x, 0, 319));
+        zeiger.y = int16_t(std::clamp(y, 0, 199));
+    }
+
+    static uint16_t knopf(uint8_t b) {
+        return b == SDL_BUTTON_LEFT ? 1 : b == SDL_BUTTON_RIGHT ? 2 : b == SDL_BUTTON_MIDDLE ? 4 : 0;
+    }
+
+    void bildschirmfoto() {
+        const std::string& ordner = maschine_optionen().shots;
+        for (int n = 1; n < 10000; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "zelmor-%04d.png", n);
+            struct stat st;
+            if (stat((ordner + "/" + name).c_str(), &st) != 0) {
+                bild_speichern(name);
+                return;
+            }
+        }
+    }
+
+    void ereignisse() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT: ende_anfordern(0); break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                    bool voll = SDL_GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(fenster, voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                } else if (e.key.keysym.sym == SDLK_F12) {
+                    bildschirmfoto();
+                } else if (!e.key.repeat) {
+                    taste = true;
+                }
+                break;
+            case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                zeiger_setzen(e.button.x, e.button.y);
+                if (zeiger_vom_skript) break;
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    zeiger.tasten |= knopf(e.button.button);
+                else
+                    zeiger.tasten &= uint16_t(~knopf(e.button.button));
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) SDL_ShowCursor(SDL_ENABLE);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    zeigen();
+                break;
+            }
+        }
+    }
+
+    SDL_Window* fenster = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* bild = nullptr;
+    SDL_Texture* text = nullptr;
+    SDL_Texture* zwischen = nullptr;
+    int zw_b = 0, zw_h = 0;
+    bool quadrat = false;
+    bool taste = false;
+    uint64_t frequenz = 1, beginn = 0, gezeigt = UINT64_MAX;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> backend_sdl(const Optionen& o) {
+    auto b = std::make_unique<Sdl>();
+    if (!b->starten(o)) return nullptr;
+    return b;
+}

@@ -1,0 +1,114 @@
+// Palette, fades, wipes and the dissolve.
+#include <cstring>
+#include <vector>
+
+#include "graphics/palette.h"
+#include "graphics/rnd_copy.h"
+#include "graphics/seiten.h"
+#include "headless.h"
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/uhr.h"
+#include "platform/video.h"
+
+using Palette = Headless;
+
+TEST_F(Palette, FarbsetLoadsTheWholeDac) {
+    for (int i = 0; i < 768; ++i) farb[i] = uint8_t(i % 64);
+    farbset();
+    EXPECT_EQ(std::memcmp(vga_dac, farb, 768), 0);
+}
+
+TEST_F(Palette, FadeTakesOneStepPerLevelOfTheBrightest) {
+    struct Fall {
+        uint8_t hellste;
+        uint32_t schritte;
+    };
+    for (Fall f : {Fall{63, 63}, Fall{1, 1}, Fall{0, 0}, Fall{20, 20}}) {
+        std::memset(farb, 0, 768);
+        farb[5] = f.hellste;
+        farb[700] = f.hellste / 2;
+        std::vector<uint8_t> vorher(farb, farb + 768);
+        uint32_t ladungen = dac_ladungen();
+        uint64_t t0 = uhr_us();
+        fadeout(0);
+        EXPECT_EQ(dac_ladungen() - ladungen, f.schritte) << int(f.hellste);
+        // One refresh per step, none at all for a black palette.
+        EXPECT_NEAR(double(uhr_us() - t0), f.schritte * 1e6 / 70, 1e6 / 70) << int(f.hellste);
+        EXPECT_EQ(std::vector<uint8_t>(farb, farb + 768), vorher);
+        for (int i = 0; i < 768; ++i) ASSERT_EQ(nofarb[i], 0);
+    }
+}
+
+namespace {
+std::vector<std::vector<uint8_t>> dac_folge;
+void dac_spion(Regs& r) {
+    bios_video(r);
+    dac_folge.emplace_back(vga_dac, vga_dac + 768);
+}
+}  // namespace
+
+TEST_F(Palette, FadeIsLinearInDacUnits) {
+    std::memset(farb, 0, 768);
+    farb[0] = 63, farb[1] = 20, farb[3] = 10, farb[4] = 10;
+    dac_folge.clear();
+    setvect(0x10, getvect(0x10), dac_spion);
+    fadeout(5);
+    ASSERT_EQ(dac_folge.size(), 63u);
+    // A colour (63, 20, 0) is (43, 0, 0) after 20 steps; equal levels end together.
+    EXPECT_EQ(dac_folge[19][0], 43);
+    EXPECT_EQ(dac_folge[19][1], 0);
+    EXPECT_EQ(dac_folge[8][3], 1);
+    EXPECT_EQ(dac_folge[9][3], 0);
+    EXPECT_EQ(dac_folge[9][4], 0);
+    EXPECT_EQ(dac_folge[61][0], 1);
+}
+
+TEST_F(Palette, ClosingWipeColoursTheWholeScreenOnly) {
+    for (int i = 0; i < seite_bytes; ++i) screenadr[i] = uint8_t(i);
+    std::memset(kit5, 4, seite_bytes);
+    uint64_t t0 = uhr_us();
+    blendeaus(9, 10);
+    EXPECT_EQ(uhr_us() - t0, 1000000u);
+    for (int i = 0; i < seite_bytes; ++i) ASSERT_EQ(screenadr[i], 9);
+    EXPECT_EQ(kit5[100], 4);
+    t0 = uhr_us();
+    blendeaus(3, 0);
+    EXPECT_EQ(uhr_us(), t0);
+}
+
+TEST_F(Palette, OpeningWipeEndsWithPage5) {
+    for (int i = 0; i < seite_bytes; ++i) kit5[i] = uint8_t(i * 13 + 1);
+    std::vector<uint8_t> seite5(kit5, kit5 + seite_bytes);
+    std::memset(screenadr, 0, seite_bytes);
+    blendein_5a(0);
+    EXPECT_EQ(std::memcmp(screenadr, kit5, seite_bytes), 0);
+    EXPECT_EQ(std::vector<uint8_t>(kit5, kit5 + seite_bytes), seite5);
+}
+
+TEST(Dissolve, SequenceStartsAsKnownAndCoversThePageOnce) {
+    uint16_t r = 0;
+    for (uint16_t soll : {87, 1566, 26709, 60924, 52755, 44954}) {
+        r = rnd_weiter(r);
+        EXPECT_EQ(r, soll);
+    }
+    std::vector<bool> gesehen(seite_bytes);
+    r = 0;
+    for (int n = 0; n < seite_bytes; ++n) {
+        r = rnd_weiter(r);
+        ASSERT_FALSE(gesehen[r]) << n;
+        gesehen[r] = true;
+    }
+}
+
+TEST_F(Palette, DissolveEndsWithThePageAndSelectsTheScreen) {
+    for (int i = 0; i < seite_bytes; ++i) kit3[i] = uint8_t(i * 3 + 1);
+    std::memset(screenadr, 0, seite_bytes);
+    zielwahl(2);
+    uint64_t t0 = uhr_us();
+    rnd_copy(3);
+    EXPECT_EQ(std::memcmp(screenadr, kit3, seite_bytes), 0);
+    EXPECT_EQ(zadr, kad0);
+    // About a second of refreshes, as the player saw it.
+    EXPECT_NEAR(double(uhr_us() - t0), 1e6, 0.03e6);
+}
