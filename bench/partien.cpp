@@ -88,9 +88,10 @@ void BM_Partien(benchmark::State& state) {
             for (bool luecken : {false, true}) {
                 const Bilanz x = begegnung(a, b, luecken, leer);
                 const int n = x.partien();
-                std::printf("| %s against %s | %s | %d | %.1f%% | %.1f%% | %.1f%% | %+.1f |\n",
-                            name(a), name(b), luecken ? "with gaps" : "full", n,
-                            prozent(x.siege, n), prozent(x.remis, n),
+                std::printf("| %s against %s | %s | %d | %d (%.1f%%) | %d (%.1f%%) | %d (%.1f%%) "
+                            "| %+.1f |\n",
+                            name(a), name(b), luecken ? "with gaps" : "full", n, x.siege,
+                            prozent(x.siege, n), x.remis, prozent(x.remis, n), x.niederlagen,
                             prozent(x.niederlagen, n), double(x.differenz) / n);
             }
         }
