@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "game/regeln.h"
@@ -25,6 +26,8 @@ struct Fall {
     std::vector<Stein> steine;
     int16_t x, y;    // the cell that must be chosen
 };
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.warum; }
 
 void aufstellen(const Fall& f) {
     regeln_anfang();
