@@ -1,0 +1,165 @@
+// What a click does in a game: picks, clicks that must do nothing, the
+// abort dialog and the end of the game.
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/regeln.h"
+#include "game/spielbild.h"
+#include "graphics/seiten.h"
+#include "headless.h"
+#include "media/archiv.h"
+#include "music/zelsnd.h"
+#include "platform/automat.h"
+#include "spiel_fixture.h"
+
+namespace {
+
+// Centre of a cell on the screen.
+std::string zelle(int c, int r) { return std::to_string(13 + 20 * c) + " " + std::to_string(12 + 16 * r); }
+
+// Every cell a +2 tile but (2, 3); the marker in column 2.
+struct Volles {
+    uint8_t f[12][12];
+    Volles() {
+        std::memset(f, 13, sizeof f);
+        f[2][3] = 0;
+    }
+};
+
+class Klicks : public SpielTest {
+protected:
+    void los(const std::string& skript, uint8_t erster = 0, uint8_t computer = 0, bool ton = false) {
+        starten(temp_datei("klicks.txt", skript), ton);
+        brett(Volles().f, 2, 0, 0, erster, computer);
+    }
+    bool unveraendert() { return std::memcmp(feld1, feld2, sizeof feld1) == 0 && punkte[0] == 0; }
+};
+
+}  // namespace
+
+TEST_F(Klicks, ClicksOffTheLineDoNothing) {
+    los("wait 300\nclick " + zelle(5, 5) + "\nwait 100\nclick " + zelle(2, 3) +
+        "\nwait 100\nclick 1 1\nwait 100\nclick 280 100\nwait 100\nclick 240 190\nwait 100\nquit\n");
+    EXPECT_TRUE(spielen());
+    EXPECT_TRUE(unveraendert());
+    EXPECT_EQ(dran, 0);
+    EXPECT_STREQ(schirm_name(), "game");
+}
+
+TEST_F(Klicks, ClickOnTheLineTakesTheTile) {
+    los("wait 300\nclick " + zelle(2, 7) + "\nwait 300\nquit\n");
+    EXPECT_TRUE(spielen());
+    EXPECT_EQ(feld1[2][7], 0);
+    EXPECT_EQ(punkte[0], 2);
+    EXPECT_EQ(ri, 1);
+    EXPECT_EQ(zeile, 7);
+    EXPECT_EQ(dran, 1);
+}
+
+TEST_F(Klicks, HeldButtonTakesTheFirstLegalTileItPasses) {
+    los("wait 300\nmove " + zelle(5, 6) + "\npress\nwait 40\nmove " + zelle(4, 6) + "\nwait 40\nmove " +
+        zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nrelease\nwait 300\nquit\n");
+    EXPECT_TRUE(spielen());
+    for (int c = 0; c < 12; ++c)
+        for (int r = 0; r < 12; ++r)
+            EXPECT_EQ(feld1[c][r] == 0, (c == 2 && r == 3) || (c == 2 && r == 6)) << c << "," << r;
+    EXPECT_EQ(dran, 1);
+}
+
+TEST_F(Klicks, ComputerTurnIgnoresClicks) {
+    // The press on the abort area falls in the computer's pause.
+    los("wait 100\nclick 300 190\nwait 4000\nquit\n", 2, 1);
+    EXPECT_TRUE(spielen());
+    EXPECT_STREQ(schirm_name(), "game") << "no dialog was opened";
+    EXPECT_EQ(dran, 0);
+    int weg = 0;
+    for (auto& spalte_ : feld1)
+        for (uint8_t v : spalte_) weg += v == 0;
+    EXPECT_EQ(weg, 2) << "the computer took one tile";
+}
+
+TEST_F(Klicks, AbortDeclinedGoesOnConfirmedLeavesTheGameAsItWas) {
+    los("wait 300\nclick 300 190\nuntil dialog 1000\nwait 100\nclick 100 133\nwait 200\nclick " +
+            zelle(2, 9) + "\nwait 300\nclick 300 190\nuntil dialog 1000\nwait 100\nclick 160 118\nwait 100\n"
+            "click 141 133\nwait 100\nclick 170 133\nwait 100\n",
+        0, 0, true);
+    EXPECT_FALSE(spielen()) << "the game returns to the menu";
+    EXPECT_EQ(feld1[2][9], 0) << "the game went on after the first answer";
+    EXPECT_EQ(punkte[0], 2);
+    EXPECT_EQ(dran, 1);
+    // Music 0 again, repeating.
+    std::ifstream f(std::string(ZELMOR_DATEN_DIR) + "/ZEL000.CMF", std::ios::binary);
+    std::vector<char> lied((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_FALSE(lied.empty());
+    EXPECT_EQ(std::memcmp(music, lied.data(), lied.size()), 0);
+    EXPECT_EQ(cmfloop, 1);
+}
+
+namespace {
+
+struct Ende {
+    const char* name;
+    uint8_t code;
+    uint8_t computer;
+    uint8_t sieger, bild;
+};
+
+}  // namespace
+
+// One tile left: player 1 takes it and the next line is empty.
+TEST_F(Klicks, EndOfGameShowsTheOutcome) {
+    const Ende faelle[] = {
+        {"draw of two players", 12, 0, 255, 0},
+        {"draw against the computer", 12, 1, 255, 0},
+        {"player 1 beats player 2", 23, 0, 0, 3},
+        {"player 1 beats the computer", 23, 1, 0, 2},
+    };
+    for (const Ende& e : faelle) {
+        SCOPED_TRACE(e.name);
+        uint8_t f[12][12] = {};
+        f[2][5] = e.code;
+        starten(temp_datei("ende.txt", "wait 300\nclick " + zelle(2, 5) +
+                                           "\nuntil end 5000\nwait 100\nclick 5 5\nwait 3000\nclick 5 5\nwait 100\n"));
+        brett(f, 2, 0, 0, 0, e.computer);
+        uint8_t frei = screennr;
+        EXPECT_FALSE(spielen());
+        EXPECT_EQ(dran, e.sieger);
+        EXPECT_EQ(zbild, e.bild);
+        EXPECT_EQ(screennr, frei + 1);
+        // The final board: the winner's plate, or the frame picture after a draw.
+        bool gleich_rahmen = std::memcmp(kit4 + 55 * 320 + 255, kit1 + 55 * 320 + 255, 60) == 0;
+        EXPECT_EQ(gleich_rahmen, e.sieger == 255);
+        // Portraits on the result picture: first frame, 42 x 43.
+        auto bildnis = [](int qx, int qy, int zx) {
+            for (int y = 0; y < 43; ++y)
+                if (std::memcmp(kit3 + (20 + y) * 320 + zx, kit2 + (qy + y) * 320 + qx, 42)) return false;
+            return true;
+        };
+        if (e.sieger == 0) EXPECT_TRUE(bildnis(0, 96, 20));
+        if (e.sieger == 255 && e.computer) EXPECT_TRUE(bildnis(126, 96, 20) && bildnis(0, 96, 82));
+        if (e.sieger == 255 && !e.computer) EXPECT_TRUE(bildnis(0, 139, 20) && bildnis(0, 96, 82));
+        // The draw text, in colour 0, only after a draw.
+        std::vector<uint8_t> rein(kit3, kit3 + seite_bytes);
+        load_res(zbild, 3, "ZEL.001", 0);
+        bool text = false;
+        for (int y = 100; y < 108; ++y)
+            for (int x = 40; x < 40 + 19 * 6; ++x) text |= rein[y * 320 + x] != kit3[y * 320 + x];
+        EXPECT_EQ(text, e.sieger == 255);
+    }
+}
+
+TEST_F(Klicks, BackgroundGoesFrom8BackTo2) {
+    uint8_t f[12][12] = {};
+    f[2][5] = 23;
+    for (uint8_t von : {8, 2, 7}) {
+        starten(temp_datei("hg.txt", "wait 300\nclick " + zelle(2, 5) +
+                                         "\nuntil end 5000\nwait 100\nclick 5 5\nwait 3000\nclick 5 5\n"));
+        brett(f, 2, 0, 0, 0, 0);
+        screennr = von;
+        spielen();
+        EXPECT_EQ(screennr, von == 8 ? 2 : von + 1);
+    }
+}
