@@ -1,0 +1,136 @@
+// The data set as the game reads it: every file through the game's own
+// loaders, the palette plan, and the files the build wrote.
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "test_daten.h"
+
+#include "graphics/palette.h"
+#include "graphics/seiten.h"
+#include "headless.h"
+#include "media/archiv.h"
+#include "media/font.h"
+#include "media/pcx.h"
+#include "platform/glyphen.h"
+#include "tools/farben.h"
+#include "tools/pcx_schreiben.h"
+
+const Datensatz& datensatz() {
+    static const Datensatz d = datensatz_malen();
+    return d;
+}
+
+std::string daten_pfad(const std::string& name) { return std::string(ZELMOR_DATEN_DIR) + "/" + name; }
+
+int helligkeit(const std::array<uint8_t, 768>& palette, uint8_t i) {
+    return palette[3 * i] + palette[3 * i + 1] + palette[3 * i + 2];
+}
+
+namespace {
+
+using Daten = Headless;
+
+std::vector<uint8_t> lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+bool seite_gleich(const uint8_t* seite, const Bild& b) {
+    return std::memcmp(seite, b.pix.data(), seite_bytes) == 0;
+}
+
+bool farben_gleich(const std::array<uint8_t, 768>& p) { return std::memcmp(farb, p.data(), 768) == 0; }
+
+}  // namespace
+
+TEST(DatenSatz, TheBuiltFilesAreWhatTheGeneratorMakes) {
+    // The build ran the generator as a program of its own: the same bytes
+    // from a second run here show that nothing depends on the run.
+    for (const Datei& f : dateien(datensatz())) {
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(lesen(daten_pfad(f.name)) == f.daten);
+    }
+}
+
+TEST_F(Daten, ArchiveRecordsLoadAsDrawn) {
+    struct Archiv {
+        const char* name;
+        const std::vector<Bild>& saetze;
+        int hoechster;
+    };
+    for (const Archiv& a : {Archiv{"ZEL.000", datensatz().zel000, 16}, Archiv{"ZEL.001", datensatz().zel001, 4}}) {
+        SCOPED_TRACE(a.name);
+        const std::string pfad = daten_pfad(a.name);
+        EXPECT_EQ(lesen(pfad).size(), 1 + size_t(a.hoechster + 1) * archiv_satz);
+        for (int r = 0; r <= a.hoechster; ++r) {
+            std::memset(kit3, 0xEE, seite_bytes);
+            ASSERT_EQ(load_res(uint8_t(r), 3, pfad.c_str(), 1), 1);
+            EXPECT_TRUE(seite_gleich(kit3, a.saetze[size_t(r)])) << "record " << r;
+            EXPECT_TRUE(farben_gleich(a.saetze[size_t(r)].farben)) << "record " << r;
+        }
+        load_res(255, 3, pfad.c_str(), 1);  // past the end: the highest record
+        EXPECT_TRUE(seite_gleich(kit3, a.saetze.back()));
+    }
+}
+
+TEST_F(Daten, PictureFilesFitThePageAndDecodeToTheirPictures) {
+    for (const Bilddatei& m : datensatz().mcp) {
+        SCOPED_TRACE(m.name);
+        const std::vector<uint8_t> datei = lesen(daten_pfad(m.name));
+        ASSERT_GT(datei.size(), 896u);
+        EXPECT_LE(datei.size() - 896, pcx_strom_grenze);
+        PCX kopf;
+        std::memcpy(&kopf, datei.data(), sizeof kopf);
+        EXPECT_EQ(kopf.her, 10);
+        EXPECT_EQ(kopf.ver, 5);
+        EXPECT_EQ(kopf.cod, 1);
+        EXPECT_EQ(kopf.bit, 8);
+        EXPECT_EQ(kopf.xmax - kopf.xmin + 1, 320);
+        EXPECT_EQ(kopf.ymax - kopf.ymin + 1, 200);
+        EXPECT_EQ(kopf.colorebene, 1);
+        EXPECT_EQ(kopf.bytezeile, 320);
+        EXPECT_EQ(datei[datei.size() - 769], 12) << "palette marker";
+        std::memset(kit3, 0xEE, seite_bytes);
+        std::memset(farb, 0xEE, 768);
+        pcxload(5, 3, daten_pfad(m.name).c_str(), 1);
+        EXPECT_TRUE(seite_gleich(kit3, m.bild));
+        // The 8-bit palette converts back to the very DAC levels it was drawn with.
+        EXPECT_TRUE(farben_gleich(m.bild.farben));
+    }
+}
+
+TEST(DatenSatz, EightBitLevelsAreTheSmallestThatConvertBack) {
+    for (int v = 0; v < 64; ++v) {
+        const int w = auf_8bit(uint8_t(v));
+        EXPECT_EQ(w * 63 / 255, v);
+        EXPECT_TRUE(w == 0 || (w - 1) * 63 / 255 < v) << v;
+    }
+}
+
+TEST_F(Daten, FontLoadsAsDesigned) {
+    std::memset(zsatz, 0, sizeof zsatz);
+    fontload(daten_pfad("C_Z88.FNT").c_str());
+    EXPECT_EQ(std::memcmp(zsatz, glyphen, 2048), 0);
+    EXPECT_EQ(fntbit('I', 0, 1), 1);  // "I" starts with .###.
+    EXPECT_EQ(fntbit('I', 0, 0), 0);
+}
+
+TEST(DatenSatz, SharedColoursAreTheSameWhereverTheyShow) {
+    // Frame, sprites, dialog and results are shown with a board background's
+    // palette or the menu's; their colours 160..255 must not change with it.
+    const Datensatz& d = datensatz();
+    std::vector<const std::array<uint8_t, 768>*> paletten;
+    for (int r : {0, 1, 2, 3, 4, 5, 6, 7, 8, 16}) paletten.push_back(&d.zel000[size_t(r)].farben);
+    for (const Bild& b : d.zel001) paletten.push_back(&b.farben);
+    for (const Bilddatei& m : d.mcp) paletten.push_back(&m.bild.farben);
+    const auto& erste = *paletten.front();
+    for (const auto* p : paletten) {
+        for (int i = 0; i < 3; ++i) EXPECT_EQ((*p)[i], 0) << "colour 0 is black";
+        for (int i = 3 * 160; i < 768; ++i) ASSERT_EQ((*p)[size_t(i)], erste[size_t(i)]) << "entry " << i / 3;
+        for (int g = 1; g < 16; ++g) {
+            EXPECT_GT(helligkeit(*p, uint8_t(g)), helligkeit(*p, uint8_t(g - 1)));
+            EXPECT_EQ((*p)[3 * g], (*p)[3 * g + 2]) << "grey " << g;
+        }
+    }
+}

@@ -1,0 +1,208 @@
+// What the data set's pictures must hold for the game: free places where
+// the game draws, the sprite sheet's parts, the font, the colour split of
+// the farewell picture.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/glyphen.h"
+#include "test_daten.h"
+#include "tools/abschied.h"
+#include "tools/farben.h"
+
+namespace {
+
+using Palette = std::array<uint8_t, 768>;
+
+const Bild& sprites() { return datensatz().zel000[zel000_sprites]; }
+const Bild& menue() { return mcp_bild(datensatz(), "ZEL001A.MCP"); }
+const Palette& brett() { return datensatz().zel000[5].farben; }  // the first game's board
+
+// The one colour of a rectangle, or -1 when it holds several.
+int einheitlich(const Bild& b, int x, int y, int breit, int hoch) {
+    const uint8_t f = lesen(b, x, y);
+    for (int v = y; v < y + hoch; ++v)
+        for (int u = x; u < x + breit; ++u)
+            if (lesen(b, u, v) != f) return -1;
+    return f;
+}
+
+std::vector<uint8_t> ausschnitt(const Bild& b, int x, int y, int breit, int hoch) {
+    std::vector<uint8_t> a;
+    for (int v = y; v < y + hoch; ++v)
+        for (int u = x; u < x + breit; ++u) a.push_back(lesen(b, u, v));
+    return a;
+}
+
+// Mean over a rectangle of a colour channel (0 red, 1 green, 2 blue) or,
+// with kanal 3, of the brightness.
+double mittel(const Bild& b, const Palette& p, int x, int y, int breit, int hoch, int kanal) {
+    double s = 0;
+    for (uint8_t f : ausschnitt(b, x, y, breit, hoch)) s += kanal < 3 ? p[3 * f + kanal] : helligkeit(p, f);
+    return s / (breit * hoch);
+}
+
+bool enthaelt(const std::vector<uint8_t>& a, uint8_t f) { return std::find(a.begin(), a.end(), f) != a.end(); }
+
+}  // namespace
+
+TEST(DatenBilder, PlacesTheGameDrawsIntoAreFree) {
+    const Datensatz& d = datensatz();
+    struct Platz {
+        const char* was;
+        const Bild& bild;
+        int x, y, breit, hoch;
+    };
+    const Platz plaetze[] = {
+        {"menu label: direction", menue(), 221, 147, 35, 8},
+        {"menu label: music", menue(), 221, 160, 35, 8},
+        {"menu label: strategy", menue(), 49, 173, 35, 8},
+        {"abort dialog portrait", d.zel000[zel000_dialog], 7, 6, 41, 42},
+        {"quit dialog portrait", d.zel000[zel000_dialog], 7, 93, 41, 42},
+        {"draw: first portrait", d.zel001[0], 20, 20, 42, 43},
+        {"draw: second portrait", d.zel001[0], 82, 20, 42, 43},
+        {"draw: text line", d.zel001[0], 40, 99, 112, 10},
+        {"second logo: where the piece rises in", mcp_bild(d, "WEX2.MCP"), 135, 131, 100, 16},
+    };
+    for (const Platz& p : plaetze) EXPECT_GE(einheitlich(p.bild, p.x, p.y, p.breit, p.hoch), 0) << p.was;
+    for (size_t z = 1; z < d.zel001.size(); ++z)
+        EXPECT_GE(einheitlich(d.zel001[z], 20, 20, 42, 43), 0) << "result " << z;
+    EXPECT_GT(mittel(d.zel001[0], brett(), 40, 99, 112, 10, 3), 140) << "black text needs a light place";
+    EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 105, 26, 10, 3), 140) << "score 1";
+    EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 153, 26, 10, 3), 140) << "score 2";
+}
+
+TEST(DatenBilder, MenuMarksShowOnDarkBoxesAndOnlyTheTitleCycles) {
+    const Bild& m = menue();
+    // Insides of the click boxes that get bars and marks: one dark colour
+    // against which colour 233 stands out.
+    const int boxen[][2] = {{32, 121}, {32, 134}, {32, 147}, {183, 121}, {183, 134}, {183, 147}, {183, 160}};
+    for (const auto& b : boxen) {
+        EXPECT_EQ(einheitlich(m, b[0], b[1], 9, 6), farbe::led_dunkel) << b[0] << "," << b[1];
+    }
+    EXPECT_EQ(einheitlich(m, 221, 147, 35, 8), farbe::led_dunkel);
+    EXPECT_GT(helligkeit(m.farben, farbe::marke) - helligkeit(m.farben, farbe::led_dunkel), 80);
+    EXPECT_GT(helligkeit(m.farben, farbe::hell), 140);
+    int im_titel = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const uint8_t f = lesen(m, x, y);
+            if (f < farbe::ring || f >= farbe::geteilt) continue;
+            ASSERT_LT(y, 100) << "a cycling colour outside the title at " << x << "," << y;
+            ++im_titel;
+        }
+    EXPECT_GT(im_titel, 4000);
+}
+
+TEST(DatenBilder, TilesAreOpaqueNumberedAndColouredBySign) {
+    const Bild& s = sprites();
+    std::set<std::vector<uint8_t>> gesehen;
+    for (int code = 1; code <= 23; ++code)
+        for (bool licht : {false, true}) {
+            SCOPED_TRACE("code " + std::to_string(code) + (licht ? " lit" : ""));
+            const int x = 20 * (code % 12), y = 16 * (code / 12) + (licht ? 0 : 64);
+            const auto pixel = ausschnitt(s, x, y, 20, 16);
+            EXPECT_FALSE(enthaelt(pixel, 0)) << "tiles are copied opaque";
+            EXPECT_TRUE(gesehen.insert(pixel).second) << "each tile looks different";
+            const double rot = mittel(s, brett(), x + 1, y + 1, 17, 13, 0);
+            const double gruen = mittel(s, brett(), x + 1, y + 1, 17, 13, 1);
+            if (code < 12) {
+                EXPECT_GT(rot, gruen + 8);
+            } else if (code > 12) {
+                EXPECT_GT(gruen, rot + 8);
+            }
+            if (licht) {  // the marker's line stands out brightly
+                EXPECT_GT(mittel(s, brett(), x, y, 19, 15, 3), mittel(s, brett(), x, y + 64, 19, 15, 3) + 25);
+            }
+        }
+}
+
+TEST(DatenBilder, SpritesOnTransparentColourAndAnimatedFrames) {
+    const Bild& s = sprites();
+    for (int reihe : {32, 48})
+        for (int k = 0; k < 7; ++k) {
+            const auto bild = ausschnitt(s, 20 * k, reihe, 20, 16);
+            EXPECT_EQ(lesen(s, 20 * k, reihe), 0) << "corner of frame " << k << " at row " << reihe;
+            EXPECT_TRUE(std::any_of(bild.begin(), bild.end(), [](uint8_t f) { return f; }));
+            if (k) {
+                EXPECT_NE(bild, ausschnitt(s, 20 * (k - 1), reihe, 20, 16));
+            }
+        }
+    // Pointer: its point at the top left, colour 0 around it.
+    EXPECT_NE(lesen(s, 0, 191), 0);
+    EXPECT_EQ(lesen(s, 8, 0 + 191), 0);
+    EXPECT_EQ(lesen(s, 8, 199), 0);
+    // Labels: colour 0 around the lettering, nothing in the rows between.
+    for (int i = 0; i < 6; ++i) {
+        const auto etikett = ausschnitt(s, 187, 140 + 9 * i, 35, 8);
+        EXPECT_TRUE(enthaelt(etikett, 0) && enthaelt(etikett, farbe::marke)) << "label " << i;
+        EXPECT_EQ(einheitlich(s, 187, 148 + 9 * i, 35, 1), 0);
+    }
+    // Portraits: opaque, three different frames for each side.
+    for (auto [x, y] : {std::pair{0, 96}, {0, 139}, {126, 96}}) {
+        std::set<std::vector<uint8_t>> bilder;
+        for (int k = 0; k < 3; ++k) {
+            const auto p = ausschnitt(s, x + 42 * k, y, 41, 42);
+            EXPECT_FALSE(enthaelt(p, 0));
+            bilder.insert(p);
+        }
+        EXPECT_EQ(bilder.size(), 3u) << x << "," << y;
+    }
+}
+
+TEST(DatenBilder, DialogButtonsFillTheirClickAreas) {
+    const Bild& d = datensatz().zel000[zel000_dialog];
+    for (int oben : {0, 87})
+        for (int links : {42, 103}) {
+            // A dark outline exactly on the area's edge, a face inside.
+            EXPECT_EQ(einheitlich(d, links, oben + 68, 58, 1), farbe::stahl);
+            EXPECT_EQ(einheitlich(d, links, oben + 79, 58, 1), farbe::stahl);
+            EXPECT_EQ(einheitlich(d, links, oben + 68, 1, 12), farbe::stahl);
+            EXPECT_EQ(einheitlich(d, links + 57, oben + 68, 1, 12), farbe::stahl);
+            EXPECT_NE(lesen(d, links + 2, oben + 70), farbe::stahl);
+        }
+}
+
+TEST(DatenBilder, EmptyCellsAreDarkHollowsInEveryBackground) {
+    for (int n = 0; n < 7; ++n) {
+        const Bild& b = datensatz().zel000[size_t(zel000_hintergrund + n)];
+        double hohl = 0;
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r) {
+                const int x = 3 + 20 * c, y = 4 + 16 * r;
+                EXPECT_EQ(einheitlich(b, x + 19, y, 1, 16), farbe::stahl) << "grid line, background " << n;
+                EXPECT_EQ(einheitlich(b, x, y + 15, 20, 1), farbe::stahl) << "grid line, background " << n;
+                hohl += mittel(b, b.farben, x + 2, y + 2, 15, 11, 3) / 144;
+            }
+        const double rand = mittel(b, b.farben, 0, 197, 242, 3, 3);  // the material below the board
+        EXPECT_LT(hohl, rand * 0.75) << "background " << n;
+    }
+}
+
+TEST(DatenBilder, FarewellForegroundAboveTheStarsSkyBelow) {
+    const Bild& b = mcp_bild(datensatz(), "ZEL005.MCP");
+    int vorne = 0;
+    for (uint8_t f : b.pix) {
+        if (f >= abschied_vorne)
+            ++vorne;
+        else  // the stars wipe these: only a dark sky may use them
+            ASSERT_LE(helligkeit(b.farben, f), 24) << int(f);
+    }
+    EXPECT_GT(vorne, 64000 * 15 / 100);
+    EXPECT_LT(vorne, 64000 * 60 / 100);
+    for (int g = 1; g < 16; ++g) EXPECT_GT(helligkeit(b.farben, uint8_t(g)), helligkeit(b.farben, uint8_t(g - 1)));
+}
+
+TEST(DatenBilder, FontGlyphsAreDistinctAndInsideFiveColumns) {
+    std::vector<int> codes{129, 132, 142, 148, 153, 154, 225};
+    for (int c = 33; c < 127; ++c) codes.push_back(c);
+    std::set<std::vector<uint8_t>> formen;
+    for (int c : codes) {
+        const std::vector<uint8_t> g(glyphen[c], glyphen[c] + 8);
+        EXPECT_TRUE(std::any_of(g.begin(), g.end(), [](uint8_t r) { return r; })) << c;
+        EXPECT_TRUE(std::none_of(g.begin(), g.end(), [](uint8_t r) { return r & 0xE0; })) << c;
+        EXPECT_TRUE(formen.insert(g).second) << "glyph " << c << " repeats another";
+    }
+    EXPECT_TRUE(std::all_of(glyphen[' '], glyphen[' '] + 8, [](uint8_t r) { return r == 0; }));
+}

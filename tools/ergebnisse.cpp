@@ -1,0 +1,87 @@
+#include "tools/ergebnisse.h"
+
+#include "tools/farben.h"
+#include "tools/portraets.h"
+#include "tools/rahmen.h"
+#include "tools/sprites.h"
+#include "tools/steine.h"
+#include "tools/stil.h"
+
+namespace {
+
+using namespace farbe;
+
+struct Ausgang {
+    const char* titel;
+    const char* zeile1;  // nullptr: the game writes its own text there
+    const char* zeile2;
+    int sieger;          // the winner's plate, -1 after a draw
+    int stein;           // the tiles along the bottom
+};
+
+const Ausgang ausgaenge[ergebnis_anzahl] = {
+    {"UNENTSCHIEDEN", nullptr, "GLEICH VIELE PUNKTE.", -1, 12},
+    {"VERLOREN", "DER COMPUTER HAT GEWONNEN.", "VIEL GLÜCK BEIM NÄCHSTEN MAL!", 2, 1},
+    {"GEWONNEN!", "SPIELER 1 SCHLÄGT DEN COMPUTER.", "HERZLICHEN GLÜCKWUNSCH!", 0, 23},
+    {"GEWONNEN!", "SPIELER 1 SCHLÄGT SPIELER 2.", "HERZLICHEN GLÜCKWUNSCH!", 0, 23},
+    {"GEWONNEN!", "SPIELER 2 SCHLÄGT SPIELER 1.", "HERZLICHEN GLÜCKWUNSCH!", 1, 23},
+};
+
+void pokal(Bild& b, int x, int y) {
+    // A gold cup standing in the second portrait's place.
+    const double kelch[] = {8, 4, 34, 4, 30, 18, 24, 23, 18, 23, 12, 18};
+    malen(b, x, y, x + 41, y + 42, [&](int px, int py) { return Vieleck{kelch, 6}(px - x, py - y); },
+          [&](int px, int) { return uint8_t(gold + 7 - std::abs(px - x - 16) / 3); });
+    rechteck(b, x + 19, y + 23, 4, 9, gold + 4);
+    rechteck(b, x + 12, y + 32, 18, 3, gold + 5);
+    rechteck(b, x + 10, y + 35, 22, 4, gold + 3);
+    kante(b, x + 10, y + 35, 22, 4, gold + 6, gold + 1);
+    for (int s : {-1, 1}) {  // handles
+        const int ausen = 21 + s * 17;
+        linie(b, x + 21 + s * 13, y + 6, x + ausen, y + 8, gold + 5);
+        linie(b, x + ausen, y + 8, x + 21 + s * 10, y + 16, gold + 5);
+    }
+    punkt(b, x + 14, y + 7, hell);
+    punkt(b, x + 13, y + 8, hell);
+}
+
+}  // namespace
+
+Bild ergebnis_bild(int zbild) {
+    const Ausgang& a = ausgaenge[zbild];
+    Bild b;
+    grundpalette(b);
+    // Only the band 10..236 x 9..189 is ever shown.
+    for (int y = 9; y <= 189; ++y) linie(b, 10, y, 236, y, uint8_t(blau + 1 + (y - 9) * 3 / 181));
+    rechteck(b, 10, 9, 227, 3, gold + 4);
+    rechteck(b, 10, 187, 227, 3, gold + 2);
+    rechteck(b, 10, 9, 3, 181, gold + 4);
+    rechteck(b, 234, 9, 3, 181, gold + 2);
+    kante(b, 13, 12, 221, 175, stahl, blau + 4);
+
+    for (int x : {20, 82}) fassung(b, x, 20, 42, 43);
+    if (a.sieger >= 0) pokal(b, 82, 20);
+    if (a.sieger >= 0) {
+        namensschild(b, 146, 24, Figur(a.sieger));
+        text_mitte(b, "GEWINNT", 176, 44, creme + 6);
+    } else {
+        gold_schrift(b, "=", 4, 176, 28);
+    }
+    gold_schrift(b, cp437(a.titel), 2, 123, 72);
+
+    // The parchment: black text at (40, 100) and below it.
+    tafel(b, 30, 94, 187, 33, creme + 5, creme + 6, creme + 1);
+    if (a.zeile1) {
+        text_mitte(b, cp437(a.zeile1), 123, 100, 0);
+        text_mitte(b, cp437(a.zeile2), 123, 114, 0);
+    } else {
+        text(b, cp437(a.zeile2), 40, 114, 0);  // under the game's own line
+    }
+
+    for (int i = 0; i < 9; ++i) {
+        const int code = a.stein == 12 ? 12 : a.stein == 1 ? 1 + i : 23 - i;
+        stein(b, 33 + 20 * i, 142, code, i == 4);
+    }
+    text_mitte(b, "ZELMOR", 123, 170, gold + 5);
+    return b;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Record 1 of "ZEL.000": the sprite sheet every small picture of the game,
+// the menu and the dialogs is copied from.
+#include "tools/bild.h"
+#include "tools/portraets.h"
+
+Bild sprite_bild();
+
+// A name plate, 60 x 13.
+void namensschild(Bild& b, int x, int y, Figur f);

@@ -1,0 +1,16 @@
+#pragma once
+// PNG pictures of the data set as the game shows them, for looking at.
+#include <string>
+
+#include "tools/bild.h"
+
+// The picture's pixels through palette (DAC levels), each pixel faktor x
+// faktor; false when the file cannot be written.
+bool vorschau_png(const std::string& pfad, const Bild& bild,
+                   const std::array<uint8_t, 768>& palette, int faktor = 1);
+
+struct Datensatz;
+// Every picture as the game shows it, the sprite sheet enlarged, and a few
+// screens put together as the game composes them: a game, the menu, the
+// quit dialog over the menu, a result. False when a file cannot be written.
+bool vorschau_schreiben(const Datensatz& d, const std::string& ordner);
