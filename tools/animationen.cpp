@@ -33,26 +33,27 @@ double zacken(double dx, double dy, int saat) {
 
 void verlust_bild(Bild& b, int x, int y, int k) {
     using namespace farbe;
-    // 0..3 a growing fireball, 4..6 its smoke thinning out.
-    const double radius[7] = {3.0, 5.0, 7.0, 9.0, 9.5, 10.0, 10.5};
-    zelle(b, x, y, [&](double dx, double dy, double d, int u, int v) -> uint8_t {
-        const double r = radius[k] * zacken(dx, dy, k);
-        if (d > r) return 0;
-        const double t = d / r;  // 0 middle .. 1 edge
-        if (k < 4) {
-            const int glut = 7 - k - int(t * 5);
+    if (k < 4) {  // a growing fireball
+        const double radius = 3.0 + 2.0 * k;
+        zelle(b, x, y, [&](double dx, double dy, double d, int, int) -> uint8_t {
+            const double r = radius * zacken(dx, dy, k);
+            if (d > r) return 0;
+            const int glut = 7 - k - int(d / r * 5);
             return glut >= 0 ? uint8_t(feuer + glut) : uint8_t(rot + 2);
-        }
-        // Smoke with holes that grow frame by frame.
-        if (zufall(u, v, 40 + k) < 60 * (k - 3) + int(t * 120)) return 0;
-        const int grau_stufe = 6 - k + int((1 - t) * 3);
-        return uint8_t(stahl + std::clamp(grau_stufe, 1, 5));
-    });
-    if (k >= 4)  // a few embers still fly off
-        for (int i = 0; i < 8 - k; ++i) {
-            const int u = zufall(i, k, 7) % 20, v = zufall(i, k, 8) % 16;
-            punkt(b, x + u, y + v, uint8_t(feuer + 9 - k));
-        }
+        });
+        return;
+    }
+    // Then five puffs of smoke drift apart and thin out.
+    const double weg = 3.0 + 2.5 * (k - 4), groesse = 3.6 - 0.7 * (k - 4);
+    for (int i = 0; i < 5; ++i) {
+        const double w = 2 * std::numbers::pi * i / 5 + 0.4;
+        const double px = mx + weg * std::cos(w), py = my + weg * 0.8 * std::sin(w) - (k - 4);
+        zelle(b, x, y, [&](double, double, double, int u, int v) -> uint8_t {
+            const double du = u - px, dv = v - py, d = std::sqrt(du * du + dv * dv);
+            if (d > groesse) return 0;
+            return uint8_t(stahl + 5 - (k - 4) - (du + dv > 1.0 ? 2 : 0));
+        });
+    }
 }
 
 void gewinn_bild(Bild& b, int x, int y, int k) {

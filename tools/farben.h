@@ -8,7 +8,6 @@
 #include "tools/bild.h"
 
 namespace farbe {
-inline constexpr uint8_t grau = 0;         // 0 black, 1..15 grey (the stars)
 inline constexpr uint8_t eigen = 16;       // 16..159 a picture's own colours
 inline constexpr uint8_t ring = 128;       // 128..159 the menu's ring
 inline constexpr uint8_t geteilt = 160;    // 160..255 shared
