@@ -52,6 +52,9 @@ void maschine_starten(const Optionen& o) {
     angefordert = -1;
     zeiger = Zeiger{};
     dos_zuruecksetzen();
+    Regs textmodus;  // a machine starts on the text screen
+    textmodus.ax = 3;
+    int86(0x10, textmodus);
     aktiv = o.headless ? backend_headless() : backend_sdl(o);
     if (!aktiv) throw ProgrammEnde{2};
     zeitgrenze = o.headless && o.max_time ? *o.max_time * 1000 : UINT64_MAX;

@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(Klicks, ClicksOffTheLineDoNothing) {
-    los("wait 300\nclick " + zelle(5, 5) + "\nwait 100\nclick " + zelle(2, 3) +
+    los("until game 5000\nwait 100\nclick " + zelle(5, 5) + "\nwait 100\nclick " + zelle(2, 3) +
         "\nwait 100\nclick 1 1\nwait 100\nclick 280 100\nwait 100\nclick 240 190\nwait 100\nquit\n");
     EXPECT_TRUE(spielen());
     EXPECT_TRUE(unveraendert());
@@ -50,7 +50,7 @@ TEST_F(Klicks, ClicksOffTheLineDoNothing) {
 }
 
 TEST_F(Klicks, ClickOnTheLineTakesTheTile) {
-    los("wait 300\nclick " + zelle(2, 7) + "\nwait 300\nquit\n");
+    los("until game 5000\nwait 100\nclick " + zelle(2, 7) + "\nwait 300\nquit\n");
     EXPECT_TRUE(spielen());
     EXPECT_EQ(feld1[2][7], 0);
     EXPECT_EQ(punkte[0], 2);
@@ -60,7 +60,7 @@ TEST_F(Klicks, ClickOnTheLineTakesTheTile) {
 }
 
 TEST_F(Klicks, HeldButtonTakesTheFirstLegalTileItPasses) {
-    los("wait 300\nmove " + zelle(5, 6) + "\npress\nwait 40\nmove " + zelle(4, 6) + "\nwait 40\nmove " +
+    los("until game 5000\nwait 100\nmove " + zelle(5, 6) + "\npress\nwait 40\nmove " + zelle(4, 6) + "\nwait 40\nmove " +
         zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nrelease\nwait 300\nquit\n");
     EXPECT_TRUE(spielen());
     for (int c = 0; c < 12; ++c)
@@ -82,9 +82,9 @@ TEST_F(Klicks, ComputerTurnIgnoresClicks) {
 }
 
 TEST_F(Klicks, AbortDeclinedGoesOnConfirmedLeavesTheGameAsItWas) {
-    los("wait 300\nclick 300 190\nuntil dialog 1000\nwait 100\nclick 100 133\nwait 200\nclick " +
+    los("until game 5000\nwait 100\nclick 300 190\nuntil dialog 1000\nwait 100\nclick 100 133\nwait 200\nclick " +
             zelle(2, 9) + "\nwait 300\nclick 300 190\nuntil dialog 1000\nwait 100\nclick 160 118\nwait 100\n"
-            "click 141 133\nwait 100\nclick 170 133\nwait 100\n",
+            "click 141 133\nwait 100\nclick 170 133\nwait 2000\n",
         0, 0, true);
     EXPECT_FALSE(spielen()) << "the game returns to the menu";
     EXPECT_EQ(feld1[2][9], 0) << "the game went on after the first answer";
@@ -121,7 +121,7 @@ TEST_F(Klicks, EndOfGameShowsTheOutcome) {
         SCOPED_TRACE(e.name);
         uint8_t f[12][12] = {};
         f[2][5] = e.code;
-        starten(temp_datei("ende.txt", "wait 300\nclick " + zelle(2, 5) +
+        starten(temp_datei("ende.txt", "until game 5000\nwait 100\nclick " + zelle(2, 5) +
                                            "\nuntil end 5000\nwait 100\nclick 5 5\nwait 3000\nclick 5 5\nwait 100\n"));
         brett(f, 2, 0, 0, 0, e.computer);
         uint8_t frei = screennr;
@@ -155,7 +155,7 @@ TEST_F(Klicks, BackgroundGoesFrom8BackTo2) {
     uint8_t f[12][12] = {};
     f[2][5] = 23;
     for (uint8_t von : {8, 2, 7}) {
-        starten(temp_datei("hg.txt", "wait 300\nclick " + zelle(2, 5) +
+        starten(temp_datei("hg.txt", "until game 5000\nwait 100\nclick " + zelle(2, 5) +
                                          "\nuntil end 5000\nwait 100\nclick 5 5\nwait 3000\nclick 5 5\n"));
         brett(f, 2, 0, 0, 0, 0);
         screennr = von;
