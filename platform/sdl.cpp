@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -25,6 +26,13 @@ public:
     bool starten(const Optionen& o) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nein();
+        // Without a display SDL falls back to a driver that shows nothing;
+        // only a player who asked for it by SDL_VIDEODRIVER gets that.
+        std::string treiber = SDL_GetCurrentVideoDriver();
+        if (!std::getenv("SDL_VIDEODRIVER") && (treiber == "offscreen" || treiber == "dummy")) {
+            SDL_SetError("no screen, only the %s video driver", treiber.c_str());
+            return nein();
+        }
         quadrat = o.square_pixels;
         Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         fenster = SDL_CreateWindow("ZELMOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -177,6 +185,10 @@ private:
     }
 
     void ereignisse() {
+        if (spaet_los && jetzt() >= los_ab) {
+            zeiger.tasten &= uint16_t(~spaet_los);
+            spaet_los = 0;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -197,10 +209,15 @@ private:
             case SDL_MOUSEBUTTONUP:
                 zeiger_setzen(e.button.x, e.button.y);
                 if (zeiger_vom_skript) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN)
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
                     zeiger.tasten |= knopf(e.button.button);
-                else
+                    spaet_los &= uint16_t(~knopf(e.button.button));
+                    los_ab = jetzt() + min_druck_us;
+                } else if (jetzt() < los_ab) {
+                    spaet_los |= knopf(e.button.button);
+                } else {
                     zeiger.tasten &= uint16_t(~knopf(e.button.button));
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) SDL_ShowCursor(SDL_ENABLE);
@@ -221,6 +238,11 @@ private:
     bool quadrat = false;
     bool taste = false;
     uint64_t frequenz = 1, beginn = 0, gezeigt = UINT64_MAX;
+    // The game reads the buttons once a frame: a tap whose press and
+    // release come together (touchpads) is held long enough to be seen.
+    static constexpr uint64_t min_druck_us = 50000;
+    uint16_t spaet_los = 0;
+    uint64_t los_ab = 0;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ bau=${ZELMOR_BUILD:-$hier/build}
 
 pakete=(g++ cmake make pkg-config libsdl2-dev libadplug-dev libpng-dev)
 if [ "$art" = test ]; then
-  pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils)
+  pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps)
 fi
 
 fehlend=()

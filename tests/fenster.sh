@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The program in a real window, started as a player starts it, on a private
+# Xvfb server and driven by xdotool: through the intro and the menu into a
+# game for two, two tiles picked in windows of other shapes than the
+# default (letterboxed above and below, then left and right), each pick
+# checked on the window's picture, then the window closed.
+# Usage: fenster.sh ZELMOR DATA_DIR
+set -euo pipefail
+zelmor=$1
+daten=$(cd "$2" && pwd)
+ARBEIT=$(mktemp -d)
+# shellcheck source=scripts/fenster_steuerung.sh
+source "$(dirname "$0")/../scripts/fenster_steuerung.sh"
+trap 'fenster_aufraeumen; rm -rf "$ARBEIT"' EXIT
+
+saat=7
+markfarbe_lesen "$daten"
+
+# Without any display the program says so and ends, instead of running
+# on without a window.
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$zelmor" --data "$daten" \
+  >/dev/null 2>"$ARBEIT/ohne.err" || code=$?
+[ "$code" = 2 ] || fehler "without a display: exit code $code, not 2"
+grep -q '^zelmor: no display' "$ARBEIT/ohne.err" || fehler "without a display: $(cat "$ARBEIT/ohne.err")"
+
+# The board the seed deals, from the headless program given the same clicks:
+# through the intro's prompts (where the menu has nothing to click), then
+# "ZWEI SPIELER" and "SPIEL STARTEN".
+{
+  for _ in $(seq 60); do printf 'wait 450\nclick 160 20\n'; done
+  printf 'until menu\nclick 187 136\nclick 36 162\nuntil game\nstate\nquit\n'
+} >"$ARBEIT/zwilling"
+zustand=$("$zelmor" --headless --nosound --seed "$saat" --data "$daten" \
+  --script "$ARBEIT/zwilling" | grep '^{')
+wert() { sed -n "s/.*\"$1\":\([0-9]*\).*/\1/p" <<<"$zustand"; }
+read -r -a feld <<<"$(sed 's/.*"feld1":\(\[\[[^"]*\]\]\).*/\1/' <<<"$zustand" | tr ',[]' '   ')"
+[ ${#feld[@]} = 144 ] || fehler "no board from the headless program: $zustand"
+ri=$(wert ri) spalte=$(wert spalte) zeile=$(wert zeile)
+
+# Does the window show the board as expected (feld, ri, spalte, zeile)?
+# Every cell is read inside, clear of the marker's lines: tiles of one code
+# and look (in the marker's line or not) must look alike, tiles of another
+# code or look different, and an empty cell like no tile.
+brett_zeigt() {
+  bild_holen brett
+  awk 'BEGIN {
+    for (z = 0; z < 144; z++)
+      for (dy = 3; dy <= 12; dy++)
+        for (dx = 2; dx <= 17; dx++) print 3 + 20 * int(z / 12) + dx, 4 + 16 * (z % 12) + dy
+  }' | farben | awk -v feld="${feld[*]}" -v ri="$ri" -v spalte="$spalte" -v zeile="$zeile" '
+    BEGIN { split(feld, f, " ") }
+    { z = int((NR - 1) / 160); bild[z] = bild[z] " " $1 }
+    function nein(text) { print text; exit 1 }
+    END {
+      for (z = 0; z < 144; z++) {
+        c = int(z / 12); r = z % 12
+        if (!f[z + 1]) continue
+        art = ((ri == 0 && c == spalte) || (ri == 1 && r == zeile) ? "lit " : "plain ") f[z + 1]
+        if (art in muster) {
+          if (muster[art] != bild[z]) nein("cell " c "," r " does not look like the other " art " tiles")
+        } else {
+          if (bild[z] in art_von) nein("cell " c "," r " (" art ") looks like a " art_von[bild[z]] " tile")
+          muster[art] = bild[z]; art_von[bild[z]] = art
+        }
+      }
+      for (z = 0; z < 144; z++)
+        if (!f[z + 1] && bild[z] in art_von)
+          nein("empty cell " int(z / 12) "," z % 12 " looks like a " art_von[bild[z]] " tile")
+    }' >"$ARBEIT/grund"
+}
+
+# A tile in the marker's line, clicked at its middle, taken as the rules
+# take it; then the window must show the new board with the new line.
+waehlen() {
+  local k c r
+  for k in $(seq 0 11); do
+    if [ "$ri" = 0 ]; then c=$spalte r=$k; else c=$k r=$zeile; fi
+    [ "${feld[c * 12 + r]}" != 0 ] && break
+  done
+  [ "${feld[c * 12 + r]}" != 0 ] || fehler "no tile in the marker's line"
+  klicken $((13 + 20 * c)) $((12 + 16 * r))
+  feld[c * 12 + r]=0
+  if [ "$ri" = 0 ]; then ri=1 zeile=$r; else ri=0 spalte=$c; fi
+  bis_zu 20 "board after the pick at $c,$r" brett_zeigt
+}
+
+xvfb_starten
+# Music plays on a silent device, so that a machine with speakers stays quiet.
+zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --seed "$saat"
+fenster_finden
+fenster_groesse 640 820
+
+menu_erreichen
+# A tap: the window holds it until the game has seen it.
+klicken 187 136 0
+bis_zu 20 "mark at ZWEI SPIELER" menu_zeigt 1001
+klicken 36 162
+bis_zu 30 "board as dealt" brett_zeigt
+
+waehlen
+fenster_groesse 1200 600
+waehlen
+
+schliessen
+zelmor_ende 10
+[ "$zelmor_code" = 0 ] || fehler "exit code $zelmor_code after the window was closed"
+echo "fenster: ok"
