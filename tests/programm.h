@@ -1,0 +1,73 @@
+#pragma once
+// Runs the built program headless with a script and reads its state lines.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One value of a state line: a whole number, a text or a list.
+struct Wert {
+    long zahl = 0;
+    std::string text;
+    std::vector<Wert> liste;
+
+    const Wert& operator[](size_t i) const { return liste.at(i); }
+    operator long() const { return zahl; }
+    std::vector<long> zahlen() const;
+};
+
+using Zustand = std::map<std::string, Wert>;
+
+// Reads one state line; throws std::runtime_error on anything else.
+Zustand zustand_lesen(const std::string& zeile);
+
+// How the program is started: options after `--headless --data <set>`,
+// and the value of BLASTER in its environment (none unless given).
+struct Start {
+    std::vector<std::string> optionen = {"--seed", "1"};
+    std::optional<std::string> blaster;
+};
+
+struct Lauf {
+    int code = -1;                    // exit code; 128 + signal when killed
+    std::string aus, fehler;          // standard output and error
+    std::vector<Zustand> zustaende;   // the state lines, in order
+};
+
+// Runs the program with the script's text; a run that hangs is killed.
+Lauf programm(const std::string& skript, const Start& start = {});
+
+// The program driven line by line through standard input.
+class Sitzung {
+public:
+    explicit Sitzung(const Start& start = {});
+    ~Sitzung();
+    Sitzung(const Sitzung&) = delete;
+    Sitzung& operator=(const Sitzung&) = delete;
+
+    // Sends the lines and a `state`; the answer, or nothing once the program has ended.
+    std::optional<Zustand> frage(const std::string& zeilen = "");
+    // Closes standard input and returns the exit code.
+    int ende();
+    std::string fehler() const;
+
+private:
+    int pid = -1, ein = -1, aus = -1;
+    std::string gelesen, fehler_datei;
+};
+
+// From start-up through the two clicks of the intro into the first menu frame.
+extern const char* const ins_menu;
+
+// Pointer positions: the middles of the menu's click areas, the dialog's
+// buttons and the game's abort area.
+struct Punkt {
+    int x, y;
+};
+inline constexpr Punkt gleich{36, 123}, voll{36, 136}, luecken{36, 149}, los{36, 162}, staerke{36, 175};
+inline constexpr Punkt computer{187, 123}, zweiter{187, 136}, richtung{187, 149}, musik{187, 162},
+    beenden{187, 175};
+inline constexpr Punkt nein{110, 133}, ja{170, 133}, abbrechen{280, 190};
+
+// The script line that clicks there.
+std::string klick(Punkt p);

@@ -1,0 +1,63 @@
+// A whole run, driven step by step: intro, a full game against the
+// computer with a legal tile clicked each turn, the result, back to the
+// menu, quit.
+#include <gtest/gtest.h>
+
+#include "programm.h"
+
+namespace {
+
+long punkte_von(long code) { return code < 12 ? -2 * code : 2 * (code - 12); }
+
+// The first tile of the marker's line, as (column, row), or (-1, -1).
+std::pair<int, int> erster_stein(const Zustand& z) {
+    const Wert& feld = z.at("feld1");
+    for (int k = 0; k < 12; ++k) {
+        int c = z.at("ri") == 0 ? int(z.at("spalte")) : k;
+        int r = z.at("ri") == 0 ? k : int(z.at("zeile"));
+        if (feld[c][r] > 0) return {c, r};
+    }
+    return {-1, -1};
+}
+
+}  // namespace
+
+TEST(ProgrammSpiel, FullGameAgainstTheComputer) {
+    Sitzung s({{"--seed", "3"}, {}});
+    auto z = s.frage(std::string(ins_menu) + klick(voll) + klick(los) + "until game 5000\n");
+    ASSERT_TRUE(z) << s.fehler();
+    ASSERT_EQ(z->at("screen").text, "game");
+    ASSERT_EQ(z->at("atari"), 1);
+    long screennr = z->at("screennr");
+
+    int zuege = 0;
+    while (z->at("screen").text == "game") {
+        ASSERT_LT(++zuege, 80) << "a game has at most 69 turns of player 1";
+        ASSERT_EQ(z->at("dran"), 0);
+        auto [c, r] = erster_stein(*z);
+        ASSERT_GE(c, 0) << "the game goes on only while the line holds a tile";
+        long vorher = z->at("punkte")[0], code = z->at("feld1")[c][r];
+        z = s.frage(klick({20 * c + 13, 16 * r + 12}) + "until computer|end 5000\nuntil game|end 60000\n");
+        ASSERT_TRUE(z) << s.fehler();
+        SCOPED_TRACE(testing::Message() << "turn " << zuege << " at " << c << "," << r);
+        EXPECT_EQ(z->at("feld1")[c][r], 0);
+        EXPECT_EQ(z->at("punkte")[0], vorher + punkte_von(code));
+    }
+    ASSERT_EQ(z->at("screen").text, "end");
+    long mensch = z->at("punkte")[0], rechner = z->at("punkte")[2];
+    long sieger = mensch > rechner ? 0 : rechner > mensch ? 2 : 255;
+    EXPECT_EQ(z->at("dran"), sieger);
+    EXPECT_EQ(z->at("zbild"), sieger == 0 ? 2 : sieger == 2 ? 1 : 0);
+    EXPECT_EQ(z->at("screennr"), screennr == 8 ? 2 : screennr + 1);
+
+    // "until" gives the screen back in its first poll: a press at once
+    // would meet the wait for a release.
+    z = s.frage("wait 100\nclick 5 5\nwait 5000\nclick 5 5\nuntil menu 10000\n");
+    ASSERT_TRUE(z) << s.fehler();
+    EXPECT_EQ(z->at("screen").text, "menu");
+
+    z = s.frage("wait 100\n" + klick(beenden) + "until dialog 2000\n" + klick(ja) +
+                "until farewell 10000\nwait 2000\nclick 5 5\nwait 600000\n");
+    EXPECT_FALSE(z) << "the program has ended on the click";
+    EXPECT_EQ(s.ende(), 0) << s.fehler();
+}
