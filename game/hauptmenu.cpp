@@ -169,9 +169,9 @@ void abschied() {
     blendeaus(0, 5);
     pcxload(5, 1, "ZEL005.MCP", 1);
     farbset();
-    schirm("farewell");
     rnd_copy(1);
     de_lay(500);
+    schirm("farewell");
     sterne();
     blendeaus(0, 10);
     song_aus();

@@ -34,3 +34,4 @@ void maustreiber(Regs& r);
 
 // Requests from outside (signals, window close) are checked as time passes.
 void ende_anfordern(int code);
+bool ende_steht_an();

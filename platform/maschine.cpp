@@ -36,14 +36,22 @@ void anforderungen_pruefen(uint64_t now) {
 }  // namespace
 
 void ende_anfordern(int code) { angefordert = code; }
+bool ende_steht_an() { return angefordert >= 0; }
 
 const Optionen& maschine_optionen() { return optionen; }
 
 void maschine_starten(const Optionen& o) {
     optionen = o;
-    if (optionen.shots.empty()) {
-        char hier[4096];
-        if (getcwd(hier, sizeof hier)) optionen.shots = hier;
+    // Paths on the command line are meant from where the program started.
+    char hier[4096];
+    if (getcwd(hier, sizeof hier)) {
+        auto absolut = [&](std::string& pfad) {
+            if (!pfad.empty() && pfad != "-" && pfad[0] != '/') pfad = std::string(hier) + "/" + pfad;
+        };
+        if (optionen.shots.empty()) optionen.shots = hier;
+        absolut(optionen.shots);
+        absolut(optionen.script);
+        absolut(optionen.wav);
     }
     if (!o.data.empty() && chdir(o.data.c_str()) != 0) {
         std::fprintf(stderr, "zelmor: cannot change to data directory %s\n", o.data.c_str());
@@ -65,7 +73,7 @@ void maschine_starten(const Optionen& o) {
     // without a sound output is a machine without the card.
     bool ton = false;
     if (!o.nosound)
-        ton = o.headless ? (ton_oeffnen_headless(o.wav.empty() ? nullptr : o.wav.c_str()), true)
+        ton = o.headless ? (ton_oeffnen_headless(optionen.wav.empty() ? nullptr : optionen.wav.c_str()), true)
                          : ton_oeffnen_sdl();
     if (ton) {
         fm_installieren();
@@ -73,7 +81,7 @@ void maschine_starten(const Optionen& o) {
     } else if (o.nosound) {
         unsetenv("BLASTER");
     }
-    if (!o.script.empty()) skript_laden(o.script);
+    if (!optionen.script.empty()) skript_laden(optionen.script);
 }
 
 void maschine_beenden() {

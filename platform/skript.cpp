@@ -1,5 +1,6 @@
 #include "platform/skript.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -140,7 +141,10 @@ std::optional<Befehl> naechster(bool blockieren) {
             return std::nullopt;
         }
         std::unique_lock lock(eingabe->m);
-        if (blockieren) eingabe->cv.wait(lock, [] { return !eingabe->zeilen.empty() || eingabe->zu; });
+        // Headless nothing happens until the next line comes; a signal
+        // still ends the program meanwhile.
+        while (blockieren && eingabe->zeilen.empty() && !eingabe->zu && !ende_steht_an())
+            eingabe->cv.wait_for(lock, std::chrono::milliseconds(50));
         if (eingabe->zeilen.empty()) {
             if (eingabe->zu) aktiv = false;
             return std::nullopt;
@@ -239,7 +243,11 @@ uint64_t skript_schritt(uint64_t now) {
         if (warten_bis > now) return warten_bis;
         if (bis_befehl) {
             if (bis_erfuellt()) {
+                // One refresh for the screen to settle before the script goes
+                // on, so that a click right after it is seen as a fresh press.
                 bis_befehl.reset();
+                warten_bis = now + 1000000 / 70 + 1000;
+                continue;
             } else if (now >= bis_grenze) {
                 std::fprintf(stderr, "zelmor: script line %d: the screen did not come within %llu ms (now: %s)\n",
                              bis_befehl->zeile, (unsigned long long)bis_befehl->zahl, schirm_name());
