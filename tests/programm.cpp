@@ -104,6 +104,7 @@ int starten(const Start& start, const std::string& skript, int ein, int aus, int
     auto envp = zeiger(umgebung);
     int pid = fork();
     if (pid == 0) {
+        if (!start.ordner.empty() && chdir(start.ordner.c_str()) != 0) _exit(126);
         dup2(ein, 0);
         dup2(aus, 1);
         dup2(fehler, 2);
@@ -171,7 +172,7 @@ Lauf programm(const std::string& skript, const Start& start) {
 }
 
 Sitzung::Sitzung(const Start& start) {
-    signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
     int zum[2], vom[2];
     if (pipe2(zum, O_CLOEXEC) != 0 || pipe2(vom, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     ein = zum[1];
@@ -218,6 +219,13 @@ int Sitzung::ende() {
     pollfd p{aus, POLLIN, 0};
     while (poll(&p, 1, 1000) > 0 && read(aus, puffer, sizeof puffer) > 0) {
     }
+    int code = ende_abwarten(pid);
+    pid = -1;
+    return code;
+}
+
+int Sitzung::signal(int nummer) {
+    kill(pid, nummer);
     int code = ende_abwarten(pid);
     pid = -1;
     return code;

@@ -26,6 +26,7 @@ Zustand zustand_lesen(const std::string& zeile);
 struct Start {
     std::vector<std::string> optionen = {"--seed", "1"};
     std::optional<std::string> blaster;
+    std::string ordner;  // where it starts; "" this process's directory
 };
 
 struct Lauf {
@@ -49,6 +50,8 @@ public:
     std::optional<Zustand> frage(const std::string& zeilen = "");
     // Closes standard input and returns the exit code.
     int ende();
+    // Sends a signal with standard input still open; the exit code.
+    int signal(int nummer);
     std::string fehler() const;
 
 private:

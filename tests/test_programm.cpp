@@ -98,6 +98,29 @@ TEST(Programm, ExitCodes) {
     }
 }
 
+// SIGTERM ends the program at once, also while it waits for the driving
+// program's next line, and ends it cleanly.
+TEST(Programm, SignalEndsARunWaitingForItsScript) {
+    Sitzung s;
+    ASSERT_TRUE(s.frage("wait 100\n"));
+    EXPECT_EQ(s.signal(SIGTERM), 0);
+}
+
+// Paths on the command line are meant from where the program was started,
+// not from the data folder it changes to.
+TEST(Programm, RelativePathsFromTheStartDirectory) {
+    std::string ordner = temp_datei("s.txt", "");
+    ordner.erase(ordner.rfind('/'));
+    std::ofstream(ordner + "/s.txt") << "wait 50\nshot bild.png\nquit\n";
+    Start st;
+    st.ordner = ordner;
+    st.optionen = {"--script", "s.txt", "--wav", "ton.wav", "--shots", "."};
+    Lauf l = programm("wait 10\n", st);  // overridden by the later --script
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(std::ifstream(ordner + "/bild.png").good());
+    EXPECT_TRUE(std::ifstream(ordner + "/ton.wav").good());
+}
+
 // A bad line is found before the program starts: no banner, no state, and
 // the line's number on standard error.
 TEST(Programm, BadScriptLineEndsBeforeAnythingRuns) {
