@@ -47,6 +47,7 @@ public:
         if (!bild || !text) return nein();
         SDL_SetTextureScaleMode(bild, SDL_ScaleModeNearest);
         SDL_SetTextureScaleMode(text, SDL_ScaleModeNearest);
+        messen = std::getenv("ZELMOR_MESSEN") != nullptr;
         frequenz = SDL_GetPerformanceFrequency();
         beginn = SDL_GetPerformanceCounter();
         zeigen();
@@ -78,6 +79,7 @@ public:
             if (now >= ziel) return;
             uint64_t naechster = ((tick + 1) * 1000000 + retrace_hz - 1) / retrace_hz;
             std::this_thread::sleep_for(std::chrono::microseconds(std::min(ziel, naechster) - now));
+            gewartet += jetzt() - now;
         }
     }
 
@@ -147,6 +149,20 @@ private:
             SDL_RenderCopy(renderer, quelle, nullptr, &ziel);
         }
         SDL_RenderPresent(renderer);
+        if (messen) erstes_bild_melden();
+    }
+
+    // For scripts/messen.sh: when the first text and the first graphics
+    // picture were on screen (wall clock, us) and how long the program had
+    // waited by then.
+    void erstes_bild_melden() {
+        int art = grafikmodus() ? 2 : 1;
+        if (gemeldet & art) return;
+        gemeldet |= art;
+        auto uhr = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "zelmor: messen %s %lld %llu\n", art == 2 ? "grafik" : "text",
+                     (long long)std::chrono::duration_cast<std::chrono::microseconds>(uhr).count(),
+                     (unsigned long long)gewartet);
     }
 
     void zeiger_setzen(int wx, int wy) {
@@ -238,6 +254,9 @@ private:
     bool quadrat = false;
     bool taste = false;
     uint64_t frequenz = 1, beginn = 0, gezeigt = UINT64_MAX;
+    bool messen = false;
+    int gemeldet = 0;
+    uint64_t gewartet = 0;  // us slept in laufen_bis
     // The game reads the buttons once a frame: a tap whose press and
     // release come together (touchpads) is held long enough to be seen.
     static constexpr uint64_t min_druck_us = 50000;

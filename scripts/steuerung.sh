@@ -1,8 +1,10 @@
 # shellcheck shell=bash
-# Drives the program in a real window on a private Xvfb server: the server,
-# the window, screenshots read at game pixels, clicks at game pixels, and
-# closing the window as a window manager would. Sourced by tests/fenster.sh
-# and scripts/messen.sh; they set ARBEIT (a scratch folder) first.
+# Drives the program from outside. In a real window on a private Xvfb
+# server: the server, the window, screenshots read at game pixels, clicks
+# at game pixels, closing the window as a window manager would. Through
+# scripts: the game's state read from `state` lines, a legal pick found.
+# Sourced by tests/fenster.sh and scripts/messen.sh; they set ARBEIT (a
+# scratch folder) first.
 
 for werkzeug in Xvfb xdotool xwd od awk cc; do
   command -v "$werkzeug" >/dev/null || {
@@ -216,4 +218,34 @@ menu_erreichen() {
     [ $SECONDS -lt $bis ] || fehler "no menu within 120 s"
     klicken 160 20
   done
+}
+
+# Script lines that click through the intro's "KLICK" prompts, headless,
+# where the menu has nothing to click.
+intro_klicks() {
+  local k
+  for k in $(seq 60); do printf 'wait 450\nclick 160 20\n'; done
+}
+
+# Reads a `state` line into schirm, feld (144 cells, index column * 12 + row),
+# ri, spalte and zeile.
+zustand_lesen() {
+  schirm=$(sed -n 's/.*"screen":"\([a-z]*\)".*/\1/p' <<<"$1")
+  read -r -a feld <<<"$(sed 's/.*"feld1":\(\[\[[^"]*\]\]\).*/\1/' <<<"$1" | tr ',[]' '   ')"
+  if [ ${#feld[@]} != 144 ] || [ -z "$schirm" ]; then fehler "not a state line: $1"; fi
+  ri=$(zustand_zahl ri "$1") spalte=$(zustand_zahl spalte "$1") zeile=$(zustand_zahl zeile "$1")
+}
+zustand_zahl() { sed -n "s/.*\"$1\":\([0-9]*\).*/\1/p" <<<"$2"; }
+
+# The first tile in the marker's line into zug_c, zug_r; then feld, ri,
+# spalte and zeile as the rules leave them after that pick.
+zug_machen() {
+  local k
+  for k in $(seq 0 11); do
+    if [ "$ri" = 0 ]; then zug_c=$spalte zug_r=$k; else zug_c=$k zug_r=$zeile; fi
+    [ "${feld[zug_c * 12 + zug_r]}" != 0 ] && break
+  done
+  [ "${feld[zug_c * 12 + zug_r]}" != 0 ] || fehler "no tile in the marker's line"
+  feld[zug_c * 12 + zug_r]=0
+  if [ "$ri" = 0 ]; then ri=1 zeile=$zug_r; else ri=0 spalte=$zug_c; fi
 }

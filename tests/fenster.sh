@@ -9,8 +9,8 @@ set -euo pipefail
 zelmor=$1
 daten=$(cd "$2" && pwd)
 ARBEIT=$(mktemp -d)
-# shellcheck source=scripts/fenster_steuerung.sh
-source "$(dirname "$0")/../scripts/fenster_steuerung.sh"
+# shellcheck source=scripts/steuerung.sh
+source "$(dirname "$0")/../scripts/steuerung.sh"
 trap 'fenster_aufraeumen; rm -rf "$ARBEIT"' EXIT
 
 saat=7
@@ -25,18 +25,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$zelmor" --data "$daten" \
 grep -q '^zelmor: no display' "$ARBEIT/ohne.err" || fehler "without a display: $(cat "$ARBEIT/ohne.err")"
 
 # The board the seed deals, from the headless program given the same clicks:
-# through the intro's prompts (where the menu has nothing to click), then
-# "ZWEI SPIELER" and "SPIEL STARTEN".
+# through the intro, then "ZWEI SPIELER" and "SPIEL STARTEN".
 {
-  for _ in $(seq 60); do printf 'wait 450\nclick 160 20\n'; done
+  intro_klicks
   printf 'until menu\nclick 187 136\nclick 36 162\nuntil game\nstate\nquit\n'
 } >"$ARBEIT/zwilling"
-zustand=$("$zelmor" --headless --nosound --seed "$saat" --data "$daten" \
-  --script "$ARBEIT/zwilling" | grep '^{')
-wert() { sed -n "s/.*\"$1\":\([0-9]*\).*/\1/p" <<<"$zustand"; }
-read -r -a feld <<<"$(sed 's/.*"feld1":\(\[\[[^"]*\]\]\).*/\1/' <<<"$zustand" | tr ',[]' '   ')"
-[ ${#feld[@]} = 144 ] || fehler "no board from the headless program: $zustand"
-ri=$(wert ri) spalte=$(wert spalte) zeile=$(wert zeile)
+zustand_lesen "$("$zelmor" --headless --nosound --seed "$saat" --data "$daten" \
+  --script "$ARBEIT/zwilling" | grep '^{')"
 
 # Does the window show the board as expected (feld, ri, spalte, zeile)?
 # Every cell is read inside, clear of the marker's lines: tiles of one code
@@ -70,19 +65,12 @@ brett_zeigt() {
     }' >"$ARBEIT/grund"
 }
 
-# A tile in the marker's line, clicked at its middle, taken as the rules
-# take it; then the window must show the new board with the new line.
+# A tile in the marker's line, clicked at its middle; then the window must
+# show the board and the marker's line as the rules leave them.
 waehlen() {
-  local k c r
-  for k in $(seq 0 11); do
-    if [ "$ri" = 0 ]; then c=$spalte r=$k; else c=$k r=$zeile; fi
-    [ "${feld[c * 12 + r]}" != 0 ] && break
-  done
-  [ "${feld[c * 12 + r]}" != 0 ] || fehler "no tile in the marker's line"
-  klicken $((13 + 20 * c)) $((12 + 16 * r))
-  feld[c * 12 + r]=0
-  if [ "$ri" = 0 ]; then ri=1 zeile=$r; else ri=0 spalte=$c; fi
-  bis_zu 20 "board after the pick at $c,$r" brett_zeigt
+  zug_machen
+  klicken $((13 + 20 * zug_c)) $((12 + 16 * zug_r))
+  bis_zu 20 "board after the pick at $zug_c,$zug_r" brett_zeigt
 }
 
 xvfb_starten

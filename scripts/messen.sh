@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Measures the program against its speed and memory goals and prints a
+# table. Needs a build with the benchmarks (./test.sh makes one) and Xvfb,
+# xdotool and xwd (scripts/setup.sh test installs them).
+# Usage: scripts/messen.sh [BUILD_DIR]   (default: $ZELMOR_BUILD or build)
+set -euo pipefail
+hier=$(cd "$(dirname "$0")/.." && pwd)
+bau=$(cd "${1:-${ZELMOR_BUILD:-$hier/build}}" && pwd)
+zelmor=$bau/zelmor
+daten=$bau/data
+bench=$bau/bench/zelmor_bench
+ARBEIT=$(mktemp -d)
+# shellcheck source=scripts/steuerung.sh
+source "$hier/scripts/steuerung.sh"
+trap 'fenster_aufraeumen; rm -rf "$ARBEIT"' EXIT
+if [ ! -x "$zelmor" ] || [ ! -d "$daten" ]; then fehler "no program or data set in $bau"; fi
+
+saat=7
+zeilen=()
+zeile() { zeilen+=("$(printf '| %-58s | %-12s | %-40s |' "$1" "$2" "$3")"); }
+jetzt_us() { date +%s%6N; }
+median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
+# CPU seconds (user + system) a process (or with $2 one of its threads)
+# has used so far.
+cpu_s() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%.3f", ($12 + $13) / hz }' \
+    "/proc/$1${2:+/task/$2}/stat"
+}
+anteil() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f%%", (b - a) / 20 * 100 }'; }
+speicher() { awk -v f="$2" '$1 == f ":" { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
+
+# 1. Benchmarks: the frame path, the computer's choice, the music.
+if [ -x "$bench" ]; then
+  "$bench" --benchmark_filter='^BM_(Bild|WahlStark|WahlSchwach|MinuteRendern)(/|$)' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | grep '_median"' >"$ARBEIT/bench.csv"
+  cpu_ns() {
+    awk -F, -v n="\"$1[/_]" '$1 ~ "^" n && $1 ~ /_median"$/ {
+      f = $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : $5 == "s" ? 1e9 : 1; print $4 * f }' "$ARBEIT/bench.csv"
+  }
+  zeile "frame: two page copies, page 0 through the DAC (BM_Bild)" "<= 50 us" \
+    "$(awk -v t="$(cpu_ns BM_Bild)" 'BEGIN { printf "%.1f us", t / 1000 }')"
+  zeile "the computer's choice, strong / weak (BM_Wahl*)" "<= 5 us" \
+    "$(awk -v s="$(cpu_ns BM_WahlStark)" -v w="$(cpu_ns BM_WahlSchwach)" \
+      'BEGIN { printf "%.2f / %.2f us", s / 1000, w / 1000 }')"
+  # CPU time to render a minute of music, as a share of that minute.
+  zeile "music: CMF playback with OPL emulation (BM_MinuteRendern)" "<= 3% core" \
+    "$(awk -v t="$(cpu_ns BM_MinuteRendern)" 'BEGIN { printf "%.2f%%", t / 1e9 / 60 * 100 }')"
+else
+  zeile "benchmarks (not built: $bench)" "" "-"
+fi
+
+# 2. A whole headless run: the intro, a full game against the computer,
+# the quit question and the farewell. First played through a pipe, picking
+# the first tile of the marker's line each turn, then run again from the
+# recorded script and timed.
+coproc SPIEL { exec "$zelmor" --headless --nosound --seed "$saat" --data "$daten" --script - 2>"$ARBEIT/spiel.err"; }
+sagen() {
+  printf '%s\n' "$@" >&"${SPIEL[1]}"
+  printf '%s\n' "$@" >>"$ARBEIT/partie"
+}
+fragen() {
+  local z
+  printf 'state\n' >&"${SPIEL[1]}"
+  while read -r -t 60 z <&"${SPIEL[0]}"; do
+    [[ $z == '{'* ]] && { zustand_lesen "$z"; return; }
+  done
+  fehler "no state from the program: $(cat "$ARBEIT/spiel.err")"
+}
+intro_klicks >&"${SPIEL[1]}"
+intro_klicks >"$ARBEIT/partie"
+sagen "until menu" "click 36 162"
+zuege=0
+for _ in $(seq 200); do
+  sagen "until game|end"
+  fragen
+  [ "$schirm" = end ] && break
+  zug_machen
+  sagen "click $((13 + 20 * zug_c)) $((12 + 16 * zug_r))" "until computer|end"
+  zuege=$((zuege + 1))
+done
+[ "$schirm" = end ] || fehler "the game did not end"
+# Prompts and the menu want a fresh press: a click in the very instant
+# they come would be taken for a button still held, hence the short waits.
+sagen "wait 100" "click 160 100" "wait 3000" "click 160 100" "until menu" "wait 100" \
+  "click 187 175" "until dialog" "wait 100" "click 170 133" "until farewell" "wait 2500"
+fragen
+[ "$schirm" = farewell ] || fehler "no farewell: $schirm"
+speicher_headless=$(speicher "$SPIEL_PID" VmHWM)
+spiel_pid=$SPIEL_PID
+sagen "click 160 100"
+eval "exec ${SPIEL[1]}>&-"
+code=0
+wait "$spiel_pid" || code=$?
+[ "$code" = 0 ] || fehler "the headless game ended with code $code: $(cat "$ARBEIT/spiel.err")"
+
+lauf() {
+  local t0 code=0
+  t0=$(jetzt_us)
+  "$zelmor" --headless --seed "$saat" --data "$daten" --script "$ARBEIT/partie" "$@" >/dev/null 2>&1 || code=$?
+  [ "$code" = 0 ] || fehler "the recorded game ended with code $code"
+  echo $(($(jetzt_us) - t0))
+}
+laeufe() { for _ in 1 2 3 4 5; do lauf "$@"; done | median | awk '{ printf "%.3f s", $1 / 1e6 }'; }
+zeile "whole headless run, $zuege picks, --nosound (median of 5)" "<= 1 s" "$(laeufe --nosound)"
+zeile "whole headless run, music on (played, not rendered; median of 5)" "<= 1 s" "$(laeufe)"
+zeile "memory, headless run (VmHWM)" "<= 64 MB" "$speicher_headless"
+
+# 3. In a real window on Xvfb.
+xvfb_starten
+markfarbe_lesen "$daten"
+
+# Launch to the first picture: the program tells when the first text and
+# graphics pictures were on screen and how long it had waited by then.
+for _ in 1 2 3 4 5; do
+  t0=$(jetzt_us)
+  zelmor_starten env ZELMOR_MESSEN=1 "$zelmor" --data "$daten"
+  bis_zu 30 "first graphics picture" grep -q 'messen grafik' "$ARBEIT/zelmor.err"
+  kill -TERM "$zelmor_pid"
+  zelmor_ende 10
+  awk -v t0="$t0" '$2 == "messen" { printf "%d %d ", ($4 - t0) / 1000, ($4 - t0 - $5) / 1000 } END { print "" }' \
+    "$ARBEIT/zelmor.err"
+done >"$ARBEIT/start"
+zeile "launch to the first picture (text screen; median of 5)" "<= 150 ms" \
+  "$(awk '{ print $1 }' "$ARBEIT/start" | median) ms"
+zeile "launch to the intro's first picture, own pauses aside" "<= 150 ms" \
+  "$(awk '{ print $4 }' "$ARBEIT/start" | median) ms"
+
+# The same for a bare SDL program: window, renderer, one picture.
+cc -x c -o "$ARBEIT/sdl_nackt" - $(pkg-config --cflags --libs sdl2) <<'EOF_C'
+#include <SDL.h>
+int main(int argc, char** argv) {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* w = SDL_CreateWindow("nackt", 0, 0, 960, 720, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    SDL_Quit();
+    return 0;
+}
+EOF_C
+for _ in 1 2 3 4 5; do
+  t0=$(jetzt_us)
+  "$ARBEIT/sdl_nackt" 2>/dev/null
+  echo $((($(jetzt_us) - t0) / 1000))
+done >"$ARBEIT/nackt"
+zeile "  for comparison: a bare SDL window to its first picture" "-" "$(median <"$ARBEIT/nackt") ms"
+
+# CPU while the menu cycles its colours, 20 s, without a sound device and
+# with music playing on a silent one.
+im_menu() {
+  zelmor_starten env "$@" "$zelmor" --data "$daten"
+  fenster_finden
+  menu_erreichen
+  local vorher haupt xvorher
+  vorher=$(cpu_s "$zelmor_pid") haupt=$(cpu_s "$zelmor_pid" "$zelmor_pid") xvorher=$(cpu_s "$xvfb_pid")
+  sleep 20
+  menu_cpu="$(anteil "$vorher" "$(cpu_s "$zelmor_pid")") (main thread $(anteil "$haupt" \
+    "$(cpu_s "$zelmor_pid" "$zelmor_pid")"), Xvfb $(anteil "$xvorher" "$(cpu_s "$xvfb_pid")"))"
+  menu_speicher="$(speicher "$zelmor_pid" VmHWM) ($(speicher "$zelmor_pid" RssAnon) own)"
+  schliessen
+  zelmor_ende 10
+  [ "$zelmor_code" = 0 ] || fehler "the window program ended with code $zelmor_code"
+}
+im_menu -u BLASTER SDL_AUDIODRIVER=none
+zeile "CPU while the menu cycles, window, no sound device" "<= 5% core" "$menu_cpu"
+zeile "memory, window (VmHWM; RssAnon = the program's own)" "<= 64 MB" "$menu_speicher"
+im_menu SDL_AUDIODRIVER=dummy
+zeile "CPU while the menu cycles, window, music playing" "<= 5% core" "$menu_cpu"
+
+echo "ZELMOR measured on $(nproc) x $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo), load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '| %-58s | %-12s | %-40s |\n' "What" "Goal" "Measured"
+printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 60))" "$(printf -- '-%.0s' $(seq 14))" "$(printf -- '-%.0s' $(seq 42))"
+printf '%s\n' "${zeilen[@]}"
