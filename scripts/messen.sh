@@ -80,10 +80,11 @@ for _ in $(seq 200); do
   zuege=$((zuege + 1))
 done
 [ "$schirm" = end ] || fehler "the game did not end"
-# Prompts and the menu want a fresh press: a click in the very instant
-# they come would be taken for a button still held, hence the short waits.
-sagen "wait 100" "click 160 100" "wait 3000" "click 160 100" "until menu" "wait 100" \
-  "click 187 175" "until dialog" "wait 100" "click 170 133" "until farewell" "wait 2500"
+# The end of the game: a click, the result rolls in, a click; then the
+# menu's "ENDE", "JA" in the question, and a click on the starfield. The
+# menu takes a press only after it has seen the button up once.
+sagen "click 160 100" "wait 3000" "click 160 100" "until menu" "wait 100" \
+  "click 187 175" "until dialog" "click 170 133" "until farewell" "wait 500"
 fragen
 [ "$schirm" = farewell ] || fehler "no farewell: $schirm"
 speicher_headless=$(speicher "$SPIEL_PID" VmHWM)
@@ -103,7 +104,7 @@ lauf() {
 }
 laeufe() { for _ in 1 2 3 4 5; do lauf "$@"; done | median | awk '{ printf "%.3f s", $1 / 1e6 }'; }
 zeile "whole headless run, $zuege picks, --nosound (median of 5)" "<= 1 s" "$(laeufe --nosound)"
-zeile "whole headless run, music on (played, not rendered; median of 5)" "<= 1 s" "$(laeufe)"
+zeile "whole headless run, music playing (median of 5)" "<= 1 s" "$(laeufe)"
 zeile "memory, headless run (VmHWM)" "<= 64 MB" "$speicher_headless"
 
 # 3. In a real window on Xvfb.
