@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program in a real window, started as a player starts it, on a private
 # Xvfb server and driven by xdotool: through the intro and the menu into a
-# game for two, two tiles picked in windows of other shapes than the
-# default (letterboxed above and below, then left and right), each pick
-# checked on the window's picture, then the window closed.
+# game for two, F12's screenshot, two tiles picked in windows of other
+# shapes than the default (letterboxed above and below, then left and
+# right), each pick checked on the window's picture, then the window closed.
 # Usage: fenster.sh ZELMOR DATA_DIR
 set -euo pipefail
 zelmor=$1
@@ -75,7 +75,9 @@ waehlen() {
 
 xvfb_starten
 # Music plays on a silent device, so that a machine with speakers stays quiet.
-zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --seed "$saat"
+mkdir "$ARBEIT/fotos"
+zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --seed "$saat" \
+  --shots "$ARBEIT/fotos"
 fenster_finden
 fenster_groesse 640 820
 
@@ -85,6 +87,14 @@ klicken 187 136 0
 bis_zu 20 "mark at ZWEI SPIELER" menu_zeigt 1001
 klicken 36 162
 bis_zu 30 "board as dealt" brett_zeigt
+
+# F12 saves the picture, 320 x 200, as a PNG into the shots folder.
+foto_da() {
+  [ "$(od -An -tx1 -j 12 -N 12 "$ARBEIT/fotos/zelmor-0001.png" 2>/dev/null | tr -d ' \n')" = \
+    49484452""00000140""000000c8 ]
+}
+xdotool key F12
+bis_zu 10 "PNG from F12" foto_da
 
 waehlen
 fenster_groesse 1200 600
