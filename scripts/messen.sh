@@ -115,7 +115,7 @@ markfarbe_lesen "$daten"
 # graphics pictures were on screen and how long it had waited by then.
 for _ in 1 2 3 4 5; do
   t0=$(jetzt_us)
-  zelmor_starten env ZELMOR_MESSEN=1 "$zelmor" --data "$daten"
+  zelmor_starten env -u BLASTER ZELMOR_MESSEN=1 "$zelmor" --data "$daten"
   bis_zu 30 "first graphics picture" grep -q 'messen grafik' "$ARBEIT/zelmor.err"
   kill -TERM "$zelmor_pid"
   zelmor_ende 10

@@ -74,8 +74,8 @@ waehlen() {
 }
 
 xvfb_starten
-# Music plays on a silent device, so that a machine with speakers stays quiet.
 mkdir "$ARBEIT/fotos"
+# Music plays on a silent device, so that a machine with speakers stays quiet.
 zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --seed "$saat" \
   --shots "$ARBEIT/fotos"
 fenster_finden
