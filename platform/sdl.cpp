@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/maschine.h"
 #include "platform/skript.h"
+#include "platform/textschirm.h"
 #include "platform/textbild.h"
 #include "platform/uhr.h"
 #include "platform/video.h"
@@ -114,9 +116,29 @@ private:
         return r;
     }
 
-    // Nearest-neighbour to a whole multiple, then smooth down to the
-    // window: crisp pixels without uneven rows at 4:3.
+    // A picture the same as the last one shown is not drawn again: the
+    // window then costs nothing while the game waits on a still screen.
+    bool wie_zuletzt(const SDL_Rect& ziel) {
+        bool gleich = !neu_zeichnen && zuletzt.grafik == grafikmodus() && zuletzt.flaeche.x == ziel.x &&
+                      zuletzt.flaeche.y == ziel.y && zuletzt.flaeche.w == ziel.w && zuletzt.flaeche.h == ziel.h &&
+                      (zuletzt.grafik ? std::memcmp(zuletzt.seite, vga_speicher, sizeof zuletzt.seite) == 0 &&
+                                            std::memcmp(zuletzt.dac, vga_dac, sizeof zuletzt.dac) == 0
+                                      : std::memcmp(zuletzt.text, textschirm, sizeof zuletzt.text) == 0);
+        if (gleich) return true;
+        neu_zeichnen = false;
+        zuletzt.grafik = grafikmodus();
+        zuletzt.flaeche = ziel;
+        std::memcpy(zuletzt.seite, vga_speicher, sizeof zuletzt.seite);
+        std::memcpy(zuletzt.dac, vga_dac, sizeof zuletzt.dac);
+        std::memcpy(zuletzt.text, textschirm, sizeof zuletzt.text);
+        return false;
+    }
+
+    // Nearest-neighbour to a whole multiple on each axis, then smooth down
+    // to the window: crisp pixels without uneven rows at 4:3.
     void zeigen() {
+        SDL_Rect ziel = bildflaeche();
+        if (wie_zuletzt(ziel)) return;
         SDL_Texture* quelle = grafikmodus() ? bild : text;
         int qb = grafikmodus() ? 320 : text_breite, qh = grafikmodus() ? 200 : text_hoehe;
         void* pixel;
@@ -128,12 +150,11 @@ private:
                 textbild_malen(static_cast<uint32_t*>(pixel), pitch / 4);
             SDL_UnlockTexture(quelle);
         }
-        SDL_Rect ziel = bildflaeche();
-        int faktor = std::max((ziel.w + qb - 1) / qb, (ziel.h + qh - 1) / qh);
-        if (!zwischen || zw_b != qb * faktor || zw_h != qh * faktor) {
+        int breite = qb * ((ziel.w + qb - 1) / qb), hoehe = qh * ((ziel.h + qh - 1) / qh);
+        if (!zwischen || zw_b != breite || zw_h != hoehe) {
             if (zwischen) SDL_DestroyTexture(zwischen);
-            zw_b = qb * faktor;
-            zw_h = qh * faktor;
+            zw_b = breite;
+            zw_h = hoehe;
             zwischen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          zw_b, zw_h);
             if (zwischen) SDL_SetTextureScaleMode(zwischen, SDL_ScaleModeLinear);
@@ -238,8 +259,10 @@ private:
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) SDL_ShowCursor(SDL_ENABLE);
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    neu_zeichnen = true;
                     zeigen();
+                }
                 break;
             }
         }
@@ -251,6 +274,13 @@ private:
     SDL_Texture* text = nullptr;
     SDL_Texture* zwischen = nullptr;
     int zw_b = 0, zw_h = 0;
+    struct {
+        bool grafik;
+        SDL_Rect flaeche;
+        uint8_t seite[64000], dac[768];
+        char text[25][80];
+    } zuletzt{};
+    bool neu_zeichnen = true;
     bool quadrat = false;
     bool taste = false;
     uint64_t frequenz = 1, beginn = 0, gezeigt = UINT64_MAX;
