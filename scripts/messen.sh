@@ -54,46 +54,9 @@ fi
 # the quit question and the farewell. First played through a pipe, picking
 # the first tile of the marker's line each turn, then run again from the
 # recorded script and timed.
-coproc SPIEL { exec "$zelmor" --headless --nosound --seed "$saat" --data "$daten" --script - 2>"$ARBEIT/spiel.err"; }
-sagen() {
-  printf '%s\n' "$@" >&"${SPIEL[1]}"
-  printf '%s\n' "$@" >>"$ARBEIT/partie"
-}
-fragen() {
-  local z
-  printf 'state\n' >&"${SPIEL[1]}"
-  while read -r -t 60 z <&"${SPIEL[0]}"; do
-    [[ $z == '{'* ]] && { zustand_lesen "$z"; return; }
-  done
-  fehler "no state from the program: $(cat "$ARBEIT/spiel.err")"
-}
-intro_klicks >&"${SPIEL[1]}"
-intro_klicks >"$ARBEIT/partie"
-sagen "until menu" "click 36 162"
-zuege=0
-for _ in $(seq 200); do
-  sagen "until game|end"
-  fragen
-  [ "$schirm" = end ] && break
-  zug_machen
-  sagen "click $((13 + 20 * zug_c)) $((12 + 16 * zug_r))" "until computer|end"
-  zuege=$((zuege + 1))
-done
-[ "$schirm" = end ] || fehler "the game did not end"
-# The end of the game: a click, the result rolls in, a click; then the
-# menu's "ENDE", "JA" in the question, and a click on the starfield. The
-# menu takes a press only after it has seen the button up once.
-sagen "click 160 100" "wait 3000" "click 160 100" "until menu" "wait 100" \
-  "click 187 175" "until dialog" "click 170 133" "until farewell" "wait 500"
-fragen
-[ "$schirm" = farewell ] || fehler "no farewell: $schirm"
+partie_aufnehmen
 speicher_headless=$(speicher "$SPIEL_PID" VmHWM)
-spiel_pid=$SPIEL_PID
-sagen "click 160 100"
-eval "exec ${SPIEL[1]}>&-"
-code=0
-wait "$spiel_pid" || code=$?
-[ "$code" = 0 ] || fehler "the headless game ended with code $code: $(cat "$ARBEIT/spiel.err")"
+partie_beenden
 
 lauf() {
   local t0 code=0

@@ -249,3 +249,60 @@ zug_machen() {
   feld[zug_c * 12 + zug_r]=0
   if [ "$ri" = 0 ]; then ri=1 zeile=$zug_r; else ri=0 spalte=$zug_c; fi
 }
+
+# A whole run through a headless program on a pipe (zelmor, daten, saat
+# set): the intro, a game against the computer picking the first tile of
+# the marker's line each turn, the quit question, up to the starfield.
+# Every line sent is also kept in $ARBEIT/partie; zuege counts the picks.
+# A function bild_hook, if defined, is called with "menu", "zug N" and
+# "ende" and may send lines of its own (sagen).
+partie_aufnehmen() {
+  coproc SPIEL { exec "$zelmor" --headless --nosound --seed "$saat" --data "$daten" --script - 2>"$ARBEIT/spiel.err"; }
+  : >"$ARBEIT/partie"
+  sagen() {
+    printf '%s\n' "$@" >&"${SPIEL[1]}"
+    printf '%s\n' "$@" >>"$ARBEIT/partie"
+  }
+  fragen() {
+    local z
+    printf 'state\n' >&"${SPIEL[1]}"
+    while read -r -t 60 z <&"${SPIEL[0]}"; do
+      [[ $z == '{'* ]] && { zustand_lesen "$z"; return; }
+    done
+    fehler "no state from the program: $(cat "$ARBEIT/spiel.err")"
+  }
+  haken() { if declare -F bild_hook >/dev/null; then bild_hook "$@"; fi; }
+  sagen "$(intro_klicks)" "until menu" "wait 100"
+  haken menu
+  sagen "click 36 162"
+  zuege=0
+  for _ in $(seq 200); do
+    sagen "until game|end"
+    fragen
+    [ "$schirm" = end ] && break
+    haken zug "$zuege"
+    zug_machen
+    sagen "click $((13 + 20 * zug_c)) $((12 + 16 * zug_r))" "until computer|end"
+    zuege=$((zuege + 1))
+  done
+  [ "$schirm" = end ] || fehler "the game did not end"
+  # The end of the game: a click, the result rolls in, a click; then the
+  # menu's "ENDE", "JA" in the question, and the starfield. The menu takes
+  # a press only after it has seen the button up once.
+  sagen "wait 100" "click 160 100" "wait 3000"
+  haken ende
+  sagen "click 160 100" "until menu" "wait 100" \
+    "click 187 175" "until dialog" "click 170 133" "until farewell" "wait 500"
+  fragen
+  [ "$schirm" = farewell ] || fehler "no farewell: $schirm"
+}
+
+# A click on the starfield ends the run begun by partie_aufnehmen; the
+# program must end with code 0.
+partie_beenden() {
+  local pid=$SPIEL_PID code=0
+  sagen "click 160 100"
+  eval "exec ${SPIEL[1]}>&-"
+  wait "$pid" || code=$?
+  [ "$code" = 0 ] || fehler "the headless game ended with code $code: $(cat "$ARBEIT/spiel.err")"
+}
