@@ -1,5 +1,7 @@
 #include "game/zustand.h"
 
+#include <iterator>
+
 #include "game/regeln.h"
 #include "game/spielbild.h"
 #include "media/maus.h"
@@ -11,16 +13,24 @@ namespace {
 void feld(std::string& s, const char* name, long wert) {
     s += ",\"";
     s += name;
-    s += "\":" + std::to_string(wert);
+    s += "\":";
+    s += std::to_string(wert);
 }
 
-template <typename T, size_t N>
-void liste(std::string& s, const char* name, const T (&werte)[N]) {
+void zahlen(std::string& s, const auto& werte) {
+    s += '[';
+    for (size_t k = 0; k < std::size(werte); ++k) {
+        if (k) s += ',';
+        s += std::to_string(werte[k]);
+    }
+    s += ']';
+}
+
+void liste(std::string& s, const char* name, const auto& werte) {
     s += ",\"";
     s += name;
-    s += "\":[";
-    for (size_t k = 0; k < N; ++k) s += (k ? "," : "") + std::to_string(werte[k]);
-    s += "]";
+    s += "\":";
+    zahlen(s, werte);
 }
 
 }  // namespace
@@ -28,9 +38,8 @@ void liste(std::string& s, const char* name, const T (&werte)[N]) {
 std::string spiel_zustand() {
     std::string s = "\"feld1\":[";
     for (int c = 0; c < 12; ++c) {
-        s += c ? ",[" : "[";
-        for (int r = 0; r < 12; ++r) s += (r ? "," : "") + std::to_string(feld1[c][r]);
-        s += "]";
+        if (c) s += ',';
+        zahlen(s, feld1[c]);
     }
     s += "]";
     feld(s, "spalte", spalte);

@@ -12,7 +12,15 @@ const char* schirm_name() { return aktueller_schirm; }
 void zustand_quelle(ZustandQuelle q) { quelle = q; }
 
 std::string zustand_json() {
-    std::string s = "{\"t\":" + std::to_string(uhr_ms()) + ",\"screen\":\"" + aktueller_schirm + "\"";
-    if (quelle) s += "," + quelle();
-    return s + "}";
+    std::string s = "{\"t\":";
+    s += std::to_string(uhr_ms());
+    s += ",\"screen\":\"";
+    s += aktueller_schirm;
+    s += '"';
+    if (quelle) {
+        s += ',';
+        s += quelle();
+    }
+    s += '}';
+    return s;
 }

@@ -136,9 +136,9 @@ constexpr uint8_t glyphen[256][8] = {
 #undef G
 
 // The table is positional: these catch a shifted entry.
-static_assert(glyphen['!'][0] == z("..#.."));
-static_assert(glyphen['A'][4] == z("#####"));
-static_assert(glyphen['~'][3] == z("#.#.#"));
+static_assert(glyphen[uint8_t('!')][0] == z("..#.."));
+static_assert(glyphen[uint8_t('A')][4] == z("#####"));
+static_assert(glyphen[uint8_t('~')][3] == z("#.#.#"));
 static_assert(glyphen[129][6] == z(".##.#"));
 static_assert(glyphen[153][0] == z("#...#"));
 static_assert(glyphen[225][7] == z("#...."));
