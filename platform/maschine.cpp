@@ -75,6 +75,7 @@ void maschine_starten(const Optionen& o) {
     if (!o.nosound)
         ton = o.headless ? (ton_oeffnen_headless(optionen.wav.empty() ? nullptr : optionen.wav.c_str()), true)
                          : ton_oeffnen_sdl();
+    if (!ton && !o.nosound) std::fprintf(stderr, "zelmor: no audio device, playing without music\n");
     if (ton) {
         fm_installieren();
         setenv("BLASTER", "A220 I5 D1 T4", 0);

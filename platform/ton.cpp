@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/fmtreiber.h"
 #include "platform/wavdatei.h"
@@ -22,6 +24,28 @@ std::FILE* wav = nullptr;
 uint64_t zeit_us = 0;   // headless: machine time since the output opened
 uint64_t frames = 0;    // headless: frames let pass so far
 
+// The sound libraries under SDL print their failed probes to standard
+// error; a machine without audio deserves one line, not a page.
+class OhneFehlerausgabe {
+public:
+    OhneFehlerausgabe() : alt(dup(2)) {
+        int leer = open("/dev/null", O_WRONLY);
+        if (leer >= 0) {
+            dup2(leer, 2);
+            close(leer);
+        }
+    }
+    ~OhneFehlerausgabe() {
+        if (alt >= 0) {
+            dup2(alt, 2);
+            close(alt);
+        }
+    }
+
+private:
+    int alt;
+};
+
 void rueckruf(void*, Uint8* strom, int laenge) {
     fm_laufen(reinterpret_cast<int16_t*>(strom), uint32_t(laenge) / 4);
 }
@@ -29,6 +53,7 @@ void rueckruf(void*, Uint8* strom, int laenge) {
 }  // namespace
 
 bool ton_oeffnen_sdl() {
+    OhneFehlerausgabe still;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wunsch{};
     wunsch.freq = fm_rate;
