@@ -26,6 +26,13 @@ uint64_t zeitgrenze = UINT64_MAX;
 
 void signal_ende(int) { angefordert = 0; }
 
+// Headless there is always a sound output: rendered into nothing or a file.
+bool ton_starten() {
+    if (!optionen.headless) return ton_oeffnen_sdl();
+    ton_oeffnen_headless(optionen.wav.empty() ? nullptr : optionen.wav.c_str());
+    return true;
+}
+
 // Ends the run the way a window close would, from wherever time passes.
 void anforderungen_pruefen(uint64_t now) {
     int code = angefordert.exchange(-1);
@@ -71,16 +78,13 @@ void maschine_starten(const Optionen& o) {
 
     // A machine with the card has BLASTER set and its driver loaded; one
     // without a sound output is a machine without the card.
-    bool ton = false;
-    if (!o.nosound)
-        ton = o.headless ? (ton_oeffnen_headless(optionen.wav.empty() ? nullptr : optionen.wav.c_str()), true)
-                         : ton_oeffnen_sdl();
-    if (!ton && !o.nosound) std::fprintf(stderr, "zelmor: no audio device, playing without music\n");
-    if (ton) {
+    if (optionen.nosound) {
+        unsetenv("BLASTER");
+    } else if (ton_starten()) {
         fm_installieren();
         setenv("BLASTER", "A220 I5 D1 T4", 0);
-    } else if (o.nosound) {
-        unsetenv("BLASTER");
+    } else {
+        std::fprintf(stderr, "zelmor: no audio device, playing without music\n");
     }
     if (!optionen.script.empty()) skript_laden(optionen.script);
 }
