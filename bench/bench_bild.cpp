@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/seiten.h"
-#include "platform/video.h"
+#include "pc/video.h"
 
 namespace {
 

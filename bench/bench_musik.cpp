@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "fm/fmtreiber.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
-#include "platform/dos.h"
-#include "platform/fmtreiber.h"
+#include "pc/dos.h"
 #include "tests/cmf_testlied.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/skalierer.h"
 #include "game/effekte.h"
+#include "host/window/aenderungen.h"
 #include "media/pcx.h"
-#include "platform/aenderungen.h"
-#include "platform/skalierer.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fm/cmfstrom.h"
+#include "fm/fmtreiber.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
-#include "platform/cmfstrom.h"
-#include "platform/dos.h"
-#include "platform/fmtreiber.h"
+#include "pc/dos.h"
 
 namespace {
 

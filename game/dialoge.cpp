@@ -5,12 +5,12 @@
 #include "game/effekte.h"
 #include "game/hauptmenu.h"
 #include "game/spielbild.h"
+#include "game/zustand.h"
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
 #include "media/archiv.h"
 #include "media/maus.h"
 #include "music/zelsnd.h"
-#include "platform/automat.h"
 
 namespace {
 

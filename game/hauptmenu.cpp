@@ -9,6 +9,7 @@
 #include "game/spielbild.h"
 #include "game/spielschleife.h"
 #include "game/vorspann.h"
+#include "game/zustand.h"
 #include "graphics/bresnham.h"
 #include "graphics/palette.h"
 #include "graphics/rnd_copy.h"
@@ -19,10 +20,9 @@
 #include "media/pcx.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
-#include "platform/automat.h"
-#include "platform/dos.h"
-#include "platform/textschirm.h"
-#include "platform/uhr.h"
+#include "pc/dos.h"
+#include "pc/textschirm.h"
+#include "pc/uhr.h"
 
 const char* p_blaster;
 uint8_t blaster;
@@ -34,6 +34,7 @@ void anfang() {
     dos_srand(uhr_saat());
     seiten_anlegen();
     textmode(3);
+    schirm("text");
     gotoxy(1, 1);
     tprintf("ZELMOR VERSION 1.0");
     delay(500);
@@ -177,6 +178,7 @@ void abschied() {
     song_aus();
     if (cmfdriver_ok == 1) cmf_terminate();
     textmode(3);
+    schirm("text");
 }
 
 }  // namespace

@@ -1,22 +1,24 @@
-// The program: the command line, the machine it runs on, and the game.
+// The program: the command line, the machine that carries the PC, the
+// script that may steer it, and the game. Only here do they meet.
+#include "automation/skript.h"
 #include "game/hauptmenu.h"
 #include "game/zustand.h"
-#include "platform/automat.h"
-#include "platform/ende.h"
-#include "platform/maschine.h"
+#include "host/maschine.h"
+#include "pc/ende.h"
 
 int main(int argc, char** argv) {
     Optionen o;
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return code;
     try {
-        maschine_starten(o);
-        zustand_quelle(spiel_zustand);
+        maschine_starten(o, schirm_name);
+        if (!o.script.empty()) skript_starten(o.script, {schirm_name, spiel_zustand});
         zelmor();
         code = 0;
     } catch (const ProgrammEnde& e) {
         code = e.code;
     }
+    skript_beenden();
     // An output file that could not be finished is the run's failure.
     if (!maschine_beenden() && code != 2) code = 4;
     return code;

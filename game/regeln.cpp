@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/spielbild.h"
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 uint8_t feld1[12][12];
 uint8_t feld2[12][12];

@@ -2,12 +2,12 @@
 
 #include "game/regeln.h"
 #include "game/spielbild.h"
+#include "game/zustand.h"
 #include "graphics/seiten.h"
 #include "media/archiv.h"
 #include "media/font.h"
 #include "media/maus.h"
 #include "music/zelsnd.h"
-#include "platform/automat.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/regeln.h"
 #include "game/spielbild.h"
 #include "game/spielende.h"
+#include "game/zustand.h"
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
 #include "media/archiv.h"
@@ -14,7 +15,6 @@
 #include "music/zelsnd.h"
 #include "opponent/schwach.h"
 #include "opponent/stark.h"
-#include "platform/automat.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/zustand.h"
 #include "graphics/palette.h"
 #include "graphics/rnd_copy.h"
 #include "graphics/seiten.h"
@@ -9,7 +10,6 @@
 #include "media/maus.h"
 #include "media/pcx.h"
 #include "music/zelsnd.h"
-#include "platform/automat.h"
 
 int16_t i, ii;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+const char* aktueller_schirm = "text";
+
 void feld(std::string& s, const char* name, long wert) {
     s += ",\"";
     s += name;
@@ -34,6 +36,9 @@ void liste(std::string& s, const char* name, const auto& werte) {
 }
 
 }  // namespace
+
+void schirm(const char* name) { aktueller_schirm = name; }
+const char* schirm_name() { return aktueller_schirm; }
 
 std::string spiel_zustand() {
     std::string s = "\"feld1\":[";

@@ -2,7 +2,7 @@
 #include "graphics/bresnham.h"
 
 #include "graphics/seiten.h"
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 void linedraw(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t farbe, uint16_t off,
               uint16_t seg) {

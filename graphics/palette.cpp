@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "graphics/seiten.h"
-#include "platform/dos.h"
-#include "platform/uhr.h"
+#include "pc/dos.h"
+#include "pc/uhr.h"
 
 uint8_t farb[768];
 uint8_t nofarb[768];

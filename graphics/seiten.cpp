@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/dos.h"
-#include "platform/uhr.h"
-#include "platform/video.h"
+#include "pc/dos.h"
+#include "pc/uhr.h"
+#include "pc/video.h"
 
 uint8_t kit1[seite_bytes], kit2[seite_bytes], kit3[seite_bytes], kit4[seite_bytes],
     kit5[seite_bytes];

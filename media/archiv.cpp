@@ -6,7 +6,7 @@
 
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
-#include "platform/dateien.h"
+#include "pc/dateien.h"
 
 int16_t load_res(uint8_t dsatz, uint8_t kit, const char* help_s, uint8_t fafa) {
     // The first open also tells whether the archive exists.

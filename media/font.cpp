@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "graphics/seiten.h"
-#include "platform/dateien.h"
+#include "pc/dateien.h"
 
 ZSA zsatz[256];
 uint8_t fntx = 5, fnty = 8;

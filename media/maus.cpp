@@ -1,7 +1,7 @@
 // The mouse through the driver's interrupt 33h.
 #include "media/maus.h"
 
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 int16_t mx, my, mb;
 uint8_t mouse_s, mouse_h;

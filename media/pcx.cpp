@@ -6,7 +6,7 @@
 
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
-#include "platform/dateien.h"
+#include "pc/dateien.h"
 
 PCX pcx;
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 // The header at the start of a CMF song; numbers are 16-bit little-endian.
 struct __CA {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "music/cmftreiber.h"
-#include "platform/dateien.h"
-#include "platform/dos.h"
-#include "platform/uhr.h"
+#include "pc/dateien.h"
+#include "pc/dos.h"
+#include "pc/uhr.h"
 
 uint8_t music[music_groesse];
 uint8_t soundon = 0;

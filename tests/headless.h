@@ -4,20 +4,28 @@
 
 #include <string>
 
+#include "game/zustand.h"
 #include "graphics/seiten.h"
-#include "platform/maschine.h"
+#include "host/maschine.h"
+
+// The machine started as main starts it, steered by the script o.script
+// names; zustand stands in for the game's fields of a `state` line.
+void testlauf_starten(Optionen& o, std::string (*zustand)() = spiel_zustand);
+// Script and machine stopped as main stops them; false when an output
+// file could not be finished.
+bool testlauf_beenden();
 
 class Headless : public ::testing::Test {
 protected:
     void SetUp() override { starten(); }
-    void TearDown() override { maschine_beenden(); }
+    void TearDown() override { testlauf_beenden(); }
 
     void starten(const std::string& skript = "", bool ton = false) {
         Optionen o;
         o.headless = true;
         o.nosound = !ton;
         o.script = skript;
-        maschine_starten(o);
+        testlauf_starten(o);
         seiten_anlegen();
     }
 };

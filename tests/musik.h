@@ -11,7 +11,7 @@
 #include "headless.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
-#include "platform/uhr.h"
+#include "pc/uhr.h"
 
 class Musik : public Headless {
 protected:

@@ -12,18 +12,17 @@
 #include "media/font.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
-#include "platform/ende.h"
-#include "platform/maschine.h"
+#include "pc/ende.h"
 
-void SpielTest::starten(const std::string& skript, bool ton) {
-    maschine_beenden();
+void SpielTest::starten(const std::string& skript, bool ton, std::string (*zustand)()) {
+    testlauf_beenden();
     Optionen o;
     o.headless = true;
     o.nosound = !ton;
     o.data = ZELMOR_DATEN_DIR;
     o.script = skript;
     o.seed = 7;
-    maschine_starten(o);
+    testlauf_starten(o, zustand);
     seiten_anlegen();
     regeln_anfang();
     screennr = 5;
@@ -39,7 +38,7 @@ void SpielTest::starten(const std::string& skript, bool ton) {
     load_res(1, 2, "ZEL.000", 1);
 }
 
-void SpielTest::TearDown() { maschine_beenden(); }
+void SpielTest::TearDown() { testlauf_beenden(); }
 
 void SpielTest::brett(const uint8_t (&f)[12][12], uint8_t s, uint8_t z, uint8_t r, uint8_t erster,
                       uint8_t gegen_computer) {

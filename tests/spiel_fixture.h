@@ -5,14 +5,16 @@
 
 #include <string>
 
-#include "platform/dos.h"
+#include "game/zustand.h"
+#include "pc/dos.h"
 
 class SpielTest : public ::testing::Test {
 protected:
     void SetUp() override { starten(""); }
     void TearDown() override;
-    // Restarts the machine with a script ("" none) and sound on or off.
-    void starten(const std::string& skript, bool ton = false);
+    // Restarts the machine with a script ("" none) and sound on or off;
+    // zustand stands in for the game's fields of a `state` line.
+    void starten(const std::string& skript, bool ton = false, std::string (*zustand)() = spiel_zustand);
     // A replay of the given board: marker, direction, first mover, opponent.
     void brett(const uint8_t (&f)[12][12], uint8_t s, uint8_t z, uint8_t r, uint8_t erster,
                uint8_t gegen_computer);

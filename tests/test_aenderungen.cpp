@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/aenderungen.h"
-#include "platform/anzeige.h"
-#include "platform/skalierer.h"
+#include "common/skalierer.h"
+#include "host/window/aenderungen.h"
+#include "host/window/anzeige.h"
 
 namespace {
 

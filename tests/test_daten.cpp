@@ -6,13 +6,13 @@
 
 #include "test_daten.h"
 
+#include "common/glyphen.h"
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
 #include "headless.h"
 #include "media/archiv.h"
 #include "media/font.h"
 #include "media/pcx.h"
-#include "platform/glyphen.h"
 #include "tools/farben.h"
 #include "tools/pcx_schreiben.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/glyphen.h"
+#include "common/glyphen.h"
 #include "test_daten.h"
 #include "tools/abschied.h"
 #include "tools/farben.h"

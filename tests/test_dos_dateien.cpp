@@ -11,7 +11,7 @@
 #include "graphics/seiten.h"
 #include "headless.h"
 #include "media/font.h"
-#include "platform/dateien.h"
+#include "pc/dateien.h"
 
 namespace {
 

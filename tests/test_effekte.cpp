@@ -7,8 +7,8 @@
 #include "game/effekte.h"
 #include "game/regeln.h"
 #include "headless.h"
-#include "platform/dos.h"
-#include "platform/ende.h"
+#include "pc/dos.h"
+#include "pc/ende.h"
 
 using Effekte = Headless;
 

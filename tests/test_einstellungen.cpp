@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "headless.h"
-#include "platform/einstellungen.h"
+#include "host/window/einstellungen.h"
 #include "programm.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/regeln.h"
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 struct Stellung {
     uint8_t feld[12][12];

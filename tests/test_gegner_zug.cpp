@@ -11,8 +11,8 @@
 #include "media/font.h"
 #include "opponent/schwach.h"
 #include "opponent/stark.h"
-#include "platform/dos.h"
-#include "platform/uhr.h"
+#include "pc/dos.h"
+#include "pc/uhr.h"
 #include "tests/test_gegner_stellungen.h"
 
 namespace {
@@ -144,7 +144,7 @@ TEST_F(GegnerZug, StarkMeldetLeereLinieUndSpieltEckfeld) {
         EXPECT_EQ(ri, 1 - r);
         EXPECT_EQ(spalte, r == 0 ? 5 : 0);
         EXPECT_EQ(zeile, r == 0 ? 0 : 11);
-        maschine_beenden();  // back to the machine's own mouse
+        testlauf_beenden();  // back to the machine's own mouse
         starten();
     }
 }

@@ -5,11 +5,11 @@
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
 #include "headless.h"
+#include "host/bildschirmfoto.h"
 #include "media/maus.h"
-#include "platform/backend.h"
-#include "platform/dos.h"
-#include "platform/ende.h"
-#include "platform/uhr.h"
+#include "pc/dos.h"
+#include "pc/ende.h"
+#include "pc/uhr.h"
 
 using Maus = Headless;
 
@@ -51,7 +51,7 @@ TEST_F(Maus, PollingLetsTimePass) {
 // A button held on entry must be released and pressed again; the wait
 // returns on the press, with the button still down.
 TEST_F(Maus, LoopWaitsForAFreshPress) {
-    maschine_beenden();
+    testlauf_beenden();
     std::string skript = temp_datei("s1.txt",
                                     "move 40 50\npress right\nwait 300\nrelease\nwait 200\n"
                                     "move 100 60\npress middle\nwait 1000\nrelease\n");
@@ -67,7 +67,7 @@ TEST_F(Maus, LoopWaitsForAFreshPress) {
 }
 
 TEST_F(Maus, ScriptClicksAndTakesAShot) {
-    maschine_beenden();
+    testlauf_beenden();
     std::string skript = temp_datei("s2.txt", "wait 10\nclick 10 20\nwait 5\nshot bild.png\nquit\n");
     starten(skript);
     grafik(0x13);
@@ -82,7 +82,7 @@ TEST_F(Maus, ScriptClicksAndTakesAShot) {
     EXPECT_EQ(my, 20);
     EXPECT_THROW(delay(1000), ProgrammEnde);
 
-    std::string pfad = maschine_optionen().shots + "/bild.png";
+    std::string pfad = fotoordner() + "/bild.png";
     png_image bild{};
     bild.version = PNG_IMAGE_VERSION;
     ASSERT_TRUE(png_image_begin_read_from_file(&bild, pfad.c_str())) << pfad;

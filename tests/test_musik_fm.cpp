@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
+#include "fm/cmfstrom.h"
+#include "fm/fmspieler.h"
+#include "host/maschine.h"
 #include "musik.h"
-#include "platform/cmfstrom.h"
-#include "platform/fmspieler.h"
-#include "platform/maschine.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(MusikWav, RenderedSongIsHeardAtOnce) {
     Optionen o;
     o.headless = true;
     o.wav = pfad;
-    maschine_starten(o);
+    testlauf_starten(o);
     cmf_use();
     std::string lied = cmf_lied(eine_sekunde);
     std::memcpy(music, lied.data(), lied.size());
@@ -116,7 +116,7 @@ TEST(MusikWav, RenderedSongIsHeardAtOnce) {
     song_aus();
     cmf_terminate();
     cmfdriver_ok = 0;
-    maschine_beenden();
+    testlauf_beenden();
 
     std::ifstream f(pfad, std::ios::binary);
     std::vector<char> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "cmf_testlied.h"
+#include "fm/fmtreiber.h"
 #include "headless.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
-#include "platform/dos.h"
-#include "platform/fmtreiber.h"
+#include "pc/dos.h"
 
 namespace {
 

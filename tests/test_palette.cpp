@@ -6,10 +6,9 @@
 #include "graphics/rnd_copy.h"
 #include "graphics/seiten.h"
 #include "headless.h"
-#include "platform/backend.h"
-#include "platform/dos.h"
-#include "platform/uhr.h"
-#include "platform/video.h"
+#include "pc/dos.h"
+#include "pc/uhr.h"
+#include "pc/video.h"
 
 using Palette = Headless;
 

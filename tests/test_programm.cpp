@@ -17,9 +17,8 @@
 #include "game/hauptmenu.h"
 #include "game/zustand.h"
 #include "headless.h"
-#include "platform/automat.h"
-#include "platform/ende.h"
-#include "platform/maschine.h"
+#include "host/maschine.h"
+#include "pc/ende.h"
 #include "programm.h"
 
 namespace {
@@ -261,14 +260,13 @@ TEST(Programm, BlasterWithoutDriverSaysSoAndGoesOn) {
         o.script = skript;
         int code = 0;
         try {
-            maschine_starten(o);
+            testlauf_starten(o);
             setenv("BLASTER", "A220 I5 D1 T4", 1);
-            zustand_quelle(spiel_zustand);
             zelmor();
         } catch (const ProgrammEnde& e) {
             code = e.code;
         }
-        maschine_beenden();
+        testlauf_beenden();
         std::fflush(stdout);
         _exit(code);
     }

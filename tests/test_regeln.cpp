@@ -6,7 +6,7 @@
 
 #include "game/regeln.h"
 #include "game/spielbild.h"
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 namespace {
 

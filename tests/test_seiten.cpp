@@ -7,9 +7,9 @@
 #include "graphics/bresnham.h"
 #include "graphics/seiten.h"
 #include "headless.h"
-#include "platform/dos.h"
-#include "platform/uhr.h"
-#include "platform/video.h"
+#include "pc/dos.h"
+#include "pc/uhr.h"
+#include "pc/video.h"
 
 using Seiten = Headless;
 

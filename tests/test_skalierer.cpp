@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/skalierer.h"
+#include "common/skalierer.h"
 
 namespace {
 

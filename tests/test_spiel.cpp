@@ -5,11 +5,11 @@
 
 #include "game/regeln.h"
 #include "game/spielbild.h"
+#include "game/zustand.h"
 #include "graphics/seiten.h"
 #include "media/maus.h"
 #include "music/zelsnd.h"
-#include "platform/automat.h"
-#include "platform/uhr.h"
+#include "pc/uhr.h"
 #include "spiel_fixture.h"
 
 namespace {

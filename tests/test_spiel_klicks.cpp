@@ -8,11 +8,11 @@
 
 #include "game/regeln.h"
 #include "game/spielbild.h"
+#include "game/zustand.h"
 #include "graphics/seiten.h"
 #include "headless.h"
 #include "media/archiv.h"
 #include "music/zelsnd.h"
-#include "platform/automat.h"
 #include "spiel_fixture.h"
 
 namespace {
@@ -168,12 +168,11 @@ TEST_F(Klicks, PickShowsTheAnimationOfItsPoints) {
         Volles v;
         v.f[2][7] = code;
         starten(temp_datei("animation.txt", "until game 5000\nwait 100\nclick " + zelle(2, 7) +
-                                                "\nwait 100\nstate\nwait 500\nquit\n"));
+                                                "\nwait 100\nstate\nwait 500\nquit\n"),
+                false, bild_merken);
         brett(v.f, 2, 0, 0, 0, 0);
-        zustand_quelle(bild_merken);
         gesehen.clear();
         EXPECT_TRUE(spielen());
-        zustand_quelle(nullptr);
         ASSERT_EQ(gesehen.size(), size_t(seite_bytes));
         EXPECT_EQ(feld1[2][7], 0);
         EXPECT_EQ(zeigt_animation(32, 2, 7), reihe == 32);

@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "headless.h"
-#include "platform/systemzeiger.h"
-#include "platform/tasten.h"
+#include "host/tasten.h"
+#include "host/window/systemzeiger.h"
 #include "programm.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/glyphen.h"
+#include "common/glyphen.h"
 #include "tools/abschied.h"
 #include "tools/archiv_schreiben.h"
 #include "tools/dialog.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/glyphen.h"
+#include "common/glyphen.h"
 
 std::string cp437(const char* utf8) {
     static const struct {

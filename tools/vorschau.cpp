@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/png.h"
+#include "common/png.h"
 
 bool vorschau_png(const std::string& pfad, const Bild& bild, const std::array<uint8_t, 768>& palette,
                   int faktor, int breit, int hoch, bool durchsichtig) {

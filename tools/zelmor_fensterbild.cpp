@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/png.h"
-#include "platform/skalierer.h"
+#include "common/png.h"
+#include "common/skalierer.h"
 
 namespace {
 

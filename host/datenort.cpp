@@ -1,0 +1,52 @@
+#include "host/datenort.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <strings.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The board, the tiles and the dialogs are in this archive: without it no
+// game can be played. Names match without regard to case, as on DOS.
+bool haelt_daten(const fs::path& ordner) {
+    std::error_code ec;
+    for (fs::directory_iterator i(ordner, ec), ende; !ec && i != ende; i.increment(ec))
+        if (strcasecmp(i->path().filename().c_str(), "ZEL.000") == 0 && i->is_regular_file(ec))
+            return true;
+    return false;
+}
+
+// The folder of the program itself, however it was started.
+fs::path programmordner() {
+    std::error_code ec;
+    const fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : p.parent_path();
+}
+
+}  // namespace
+
+std::string datenort(const std::string& gegeben) {
+    if (!gegeben.empty()) return gegeben;
+    std::vector<std::string> gesucht;
+    if (const char* umgebung = std::getenv("ZELMOR_DATA"); umgebung && *umgebung) {
+        if (haelt_daten(umgebung)) return umgebung;
+        std::fprintf(stderr, "zelmor: ZELMOR_DATA=%s holds no game data, looking elsewhere\n", umgebung);
+        gesucht.push_back(umgebung);
+    }
+    if (const fs::path hier = programmordner(); !hier.empty())
+        for (const char* neben : {ZELMOR_DATEN_BEI_PROGRAMM, "data"}) {
+            const fs::path ort = (hier / neben).lexically_normal();
+            if (haelt_daten(ort)) return ort;
+            gesucht.push_back(ort);
+        }
+    if (haelt_daten(".")) return "";
+    std::string liste;
+    for (const std::string& ort : gesucht) liste += ort + ", ";
+    std::fprintf(stderr, "zelmor: no game data (ZEL.000) in %sor the start folder; use --data DIR\n",
+                 liste.c_str());
+    return "";
+}

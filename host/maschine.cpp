@@ -1,0 +1,226 @@
+#include "host/maschine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include "fm/fmtreiber.h"
+#include "host/audio/lautstaerke.h"
+#include "host/backend.h"
+#include "host/bildschirmfoto.h"
+#include "host/datenort.h"
+#include "host/ersatzklick.h"
+#include "host/steuerung.h"
+#include "host/tasten.h"
+#include "host/zeiger.h"
+#include "pc/dateien.h"
+#include "pc/ende.h"
+#include "pc/wirt.h"
+
+Zeiger zeiger;
+bool zeiger_ferngesteuert = false;
+
+namespace {
+
+std::unique_ptr<Backend> backend;
+Optionen optionen;
+Steuerung steuerung = nullptr;
+std::atomic<int> angefordert{-1};
+std::atomic<bool> wand_erreicht{false};
+uint64_t zeitgrenze = UINT64_MAX;
+
+// Ending signals; SIGALRM is the --max-wall watchdog.
+const int signale[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM};
+struct sigaction vorher[std::size(signale)];
+bool gefangen[std::size(signale)];
+
+void signal_ende(int nr) {
+    if (nr == SIGALRM) wand_erreicht = true;
+    int frei = -1;
+    angefordert.compare_exchange_strong(frei, nr == SIGALRM ? 3 : 0);
+}
+
+// No SA_RESTART: a read or write the program is blocked in returns, and the
+// request is seen at once.
+void signale_fangen() {
+    struct sigaction sa{};
+    sa.sa_handler = signal_ende;
+    sigemptyset(&sa.sa_mask);
+    for (size_t i = 0; i < std::size(signale); ++i) {
+        sigaction(signale[i], nullptr, &vorher[i]);
+        // Under nohup or in the background of a shell script the program
+        // keeps ignoring what it was started to ignore.
+        bool ignoriert = vorher[i].sa_handler == SIG_IGN;
+        gefangen[i] = !(ignoriert && (signale[i] == SIGHUP || signale[i] == SIGINT));
+        if (gefangen[i]) sigaction(signale[i], &sa, nullptr);
+    }
+}
+
+void signale_freigeben() {
+    itimerval aus{};
+    setitimer(ITIMER_REAL, &aus, nullptr);
+    for (size_t i = 0; i < std::size(signale); ++i)
+        if (gefangen[i]) sigaction(signale[i], &vorher[i], nullptr);
+    std::fill(std::begin(gefangen), std::end(gefangen), false);
+}
+
+void wand_wecker(uint64_t ms) {
+    itimerval t{};
+    t.it_value.tv_sec = time_t(ms / 1000);
+    t.it_value.tv_usec = suseconds_t(ms % 1000 * 1000);
+    if (ms == 0) t.it_value.tv_usec = 1;
+    setitimer(ITIMER_REAL, &t, nullptr);
+}
+
+// Ends the run the way a window close would, from wherever time passes.
+void anforderungen_pruefen(uint64_t now) {
+    int code = angefordert.exchange(-1);
+    if (code >= 0 && wand_erreicht)
+        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
+                     (unsigned long long)*optionen.max_wall);
+    if (code >= 0) throw ProgrammEnde{code};
+    if (now >= zeitgrenze) {
+        std::fprintf(stderr, "zelmor: %llu ms of machine time have passed (--max-time)\n",
+                     (unsigned long long)*optionen.max_time);
+        throw ProgrammEnde{3};
+    }
+}
+
+// Paths on the command line are meant from where the program started, not
+// from the data folder it changes to. If that folder is gone, a relative
+// path means nothing, and no screenshot may land anywhere else.
+void pfade_festlegen() {
+    char puffer[4096];
+    std::string hier, grund;
+    if (getcwd(puffer, sizeof puffer))
+        hier = puffer;
+    else
+        grund = std::strerror(errno);
+    auto absolut = [&](std::string& pfad, const char* option) {
+        if (pfad.empty() || pfad == "-" || pfad[0] == '/') return;
+        if (hier.empty()) {
+            std::fprintf(stderr, "zelmor: cannot resolve %s %s: the current directory is unknown (%s)\n", option,
+                         pfad.c_str(), grund.c_str());
+            throw ProgrammEnde{2};
+        }
+        pfad = hier + "/" + pfad;
+    };
+    absolut(optionen.shots, "--shots");
+    absolut(optionen.script, "--script");
+    absolut(optionen.wav, "--wav");
+    if (optionen.shots.empty()) optionen.shots = hier;
+}
+
+// The PC's view of this machine.
+class PcWirt : public Wirt {
+public:
+    uint64_t jetzt() override { return backend ? backend->jetzt() : 0; }
+    void laufen_bis(uint64_t us) override { maschine_laufen_bis(us); }
+    Zeiger maus() override { return zeiger_fuer_spiel(zeiger); }
+    int taste_warten() override { return backend->taste_warten(); }
+    uint32_t saat() override { return optionen.seed ? *optionen.seed : uint32_t(time(nullptr)); }
+} pc_wirt_;
+
+// A folder with none of the game's files is most likely the wrong one. The
+// game still runs, as it always did with files missing.
+void daten_pruefen() {
+    static const char* const dateien[] = {"C_Z88.FNT",  "ZEL.000",    "ZEL.001",     "WEX0.MCP",
+                                          "WEX1.MCP",   "WEX2.MCP",   "ZEL003.MCP",  "ZEL004.MCP",
+                                          "ZEL001A.MCP", "ZEL005.MCP", "ZEL000.CMF", "ZEL001.CMF"};
+    for (const char* n : dateien)
+        if (std::FILE* f = dos_oeffnen(n)) {
+            std::fclose(f);
+            return;
+        }
+    std::fprintf(stderr, "zelmor: %s holds none of the game's files (C_Z88.FNT, ZEL.000, ...); "
+                 "running without them\n", optionen.data.c_str());
+}
+
+}  // namespace
+
+void ende_anfordern(int code) {
+    int frei = -1;
+    angefordert.compare_exchange_strong(frei, code);
+}
+bool ende_steht_an() { return angefordert >= 0; }
+
+void steuerung_setzen(Steuerung s) {
+    steuerung = s;
+    zeiger_ferngesteuert = s != nullptr;
+}
+
+void maschine_starten(Optionen& o, Schirmquelle schirm) {
+    optionen = o;
+    spielschirm_setzen(schirm);
+    lautstaerke_setzen(o.volume.value_or(lautstaerke_vorgabe));
+    tasten_zuruecksetzen();
+    angefordert = -1;
+    wand_erreicht = false;
+    signale_fangen();
+    if (o.max_wall) wand_wecker(*o.max_wall);
+    pfade_festlegen();
+    fotoordner_setzen(optionen.shots);
+    optionen.data = datenort(o.data);
+    if (!optionen.data.empty()) {
+        if (chdir(optionen.data.c_str()) != 0) {
+            std::fprintf(stderr, "zelmor: cannot change to data directory %s: %s\n", optionen.data.c_str(),
+                         std::strerror(errno));
+            throw ProgrammEnde{2};
+        }
+        daten_pruefen();
+    }
+    o = optionen;
+    zeiger = Zeiger{};
+    steuerung_setzen(nullptr);
+    pc_einschalten(&pc_wirt_);
+    backend = o.headless ? backend_headless(o) : backend_fenster(o);
+    if (!backend) throw ProgrammEnde{2};
+    zeitgrenze = o.max_time ? *o.max_time * 1000 : UINT64_MAX;
+
+    // A machine with the card has BLASTER set and its driver loaded; one
+    // without a sound output is a machine without the card.
+    if (o.nosound) {
+        unsetenv("BLASTER");
+    } else if (backend->ton_oeffnen()) {
+        fm_installieren();
+        setenv("BLASTER", "A220 I5 D1 T4", 0);
+    } else {
+        std::fprintf(stderr, "zelmor: no audio device, playing without music\n");
+    }
+}
+
+bool maschine_beenden() {
+    steuerung_setzen(nullptr);
+    fm_entfernen();
+    bool fertig = !backend || backend->ton_schliessen();
+    backend.reset();
+    pc_einschalten(nullptr);
+    signale_freigeben();
+    return fertig;
+}
+
+void maschine_laufen_bis(uint64_t ziel) {
+    for (;;) {
+        uint64_t now = backend->jetzt();
+        anforderungen_pruefen(now);
+        uint64_t weck = UINT64_MAX;
+        if (steuerung) {
+            Steuerschritt s = steuerung(now, backend->uhr_steht());
+            weck = s.wieder_bei;
+            if (s.fertig) {
+                steuerung_setzen(nullptr);
+                backend->steuerung_fertig();
+            }
+        }
+        if (now >= ziel) return;
+        backend->laufen_bis(std::min({ziel, weck, zeitgrenze}));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Today's machine carrying the PC: the backend the command line chose (a
+// window or headless), the environment, the sound output and the FM driver
+// stand-in, and the time loop that lets machine time pass.
+#include <cstdint>
+
+#include "host/optionen.h"
+#include "host/spielschirm.h"
+
+// Makes the paths in o absolute (from the start folder), changes to the
+// data folder it finds, opens the backend and switches the PC on. Throws
+// ProgrammEnde{2} after saying why when there is no display or the data
+// folder cannot be entered.
+void maschine_starten(Optionen& o, Schirmquelle schirm);
+// False, after saying why, when an output file could not be finished.
+bool maschine_beenden();
+
+// Lets machine time run to the given moment: requests from outside, the
+// steering (host/steuerung.h), events and pictures, the sound.
+void maschine_laufen_bis(uint64_t us);
+
+// Requests from outside (signals, window close) are checked as time passes.
+void ende_anfordern(int code);
+bool ende_steht_an();

@@ -1,0 +1,119 @@
+#include "host/optionen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const hilfe =
+    "usage: zelmor [options]\n"
+    "  --data DIR       change to DIR before starting (the game reads its files from there);\n"
+    "                   without it: $ZELMOR_DATA, the installed data, the build's data\n"
+    "  --nosound        run as a machine without the sound card\n"
+    "  --fullscreen     start in fullscreen\n"
+    "  --scale N        window of N x 320 by N x 240 pixels (default 3)\n"
+    "  --square-pixels  square pixels (16:10) instead of the original 4:3 picture\n"
+    "  --renderer R     auto (default), cpu or gpu: how the picture reaches the window\n"
+    "  --volume N       music volume 0..100 (default 80)\n"
+    "  --seed N         seed the random generator with N instead of the clock\n"
+    "  --headless       no window, no audio device, virtual clock\n"
+    "  --script FILE    drive the pointer from a script; '-' reads it from standard input\n"
+    "  --shots DIR      where screenshots go (default: the directory the program was started in)\n"
+    "  --wav FILE       headless: write the music that plays to a WAV file\n"
+    "  --max-time MS    headless: end with exit code 3 after MS ms of machine time\n"
+    "  --max-wall MS    end with exit code 3 after MS ms of wall time (a watchdog for scripted runs)\n"
+    "  --help, --version\n"
+    "Keys: Esc skips the intro, asks to quit in the menu and to abort in a game,\n"
+    "answers no in a question and goes on at the end of a game; Space goes on\n"
+    "where the game waits for a click; M mutes, + and - change the volume;\n"
+    "F11 or Alt+Enter fullscreen; F12 screenshot.\n"
+    "The window's size, place and fullscreen, the volume and the renderer are kept in\n"
+    "$XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when unset).\n"
+    "--renderer: cpu scales the picture itself into the window and sends only the rows\n"
+    "that changed; gpu lets the graphics card scale it; auto takes gpu only on a real\n"
+    "graphics card, not on a software rasterizer such as llvmpipe.\n"
+    "Exit codes: 0  a normal end (quit, window closed, a signal, a script's end)\n"
+    "            2  bad usage, a bad or unreadable script, no display or the display lost\n"
+    "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
+    "            4  an output file (WAV, PNG) could not be written\n";
+
+bool zahl(const char* s, uint64_t grenze, uint64_t& wert) {
+    if (!*s || std::strlen(s) > 12) return false;
+    wert = 0;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9') return false;
+        wert = wert * 10 + uint64_t(*s - '0');
+    }
+    return wert <= grenze;
+}
+
+constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
+
+int fehler(const char* was, const char* arg) {
+    std::fprintf(stderr, "zelmor: %s%s%s\n", was, arg ? " " : "", arg ? arg : "");
+    std::fprintf(stderr, "Try 'zelmor --help'.\n");
+    return 2;
+}
+
+}  // namespace
+
+std::optional<Renderer> renderer_namens(const std::string& wort) {
+    for (int i = 0; i < 3; ++i)
+        if (wort == renderer_woerter[i]) return Renderer(i);
+    return std::nullopt;
+}
+
+const char* renderer_wort(Renderer r) { return renderer_woerter[int(r)]; }
+
+int optionen_lesen(int argc, char** argv, Optionen& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* wert = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto braucht = [&] {
+            if (!wert) return false;
+            ++i;
+            return true;
+        };
+        uint64_t n;
+        if (a == "--help") {
+            std::fputs(hilfe, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("zelmor %s\n", ZELMOR_VERSION);
+            return 0;
+        } else if (a == "--nosound") {
+            o.nosound = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--square-pixels") {
+            o.square_pixels = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data" || a == "--script" || a == "--shots" || a == "--wav") {
+            if (!braucht() || !*wert) return fehler("missing value for", a.c_str());
+            (a == "--data" ? o.data : a == "--script" ? o.script : a == "--shots" ? o.shots : o.wav) = wert;
+        } else if (a == "--scale") {
+            if (!braucht() || !zahl(wert, 16, n) || n < 1) return fehler("--scale takes 1..16, not", wert);
+            o.scale = int(n);
+            o.scale_gegeben = true;
+        } else if (a == "--volume") {
+            if (!braucht() || !zahl(wert, 100, n)) return fehler("--volume takes 0..100, not", wert);
+            o.volume = int(n);
+        } else if (a == "--renderer") {
+            o.renderer = renderer_namens(braucht() ? wert : "");
+            if (!o.renderer) return fehler("--renderer takes auto, cpu or gpu, not", wert);
+        } else if (a == "--seed") {
+            if (!braucht() || !zahl(wert, UINT32_MAX, n)) return fehler("--seed takes 0..4294967295, not", wert);
+            o.seed = uint32_t(n);
+        } else if (a == "--max-time" || a == "--max-wall") {
+            if (!braucht() || !zahl(wert, UINT64_MAX / 2000, n)) return fehler((a + " takes milliseconds, not").c_str(), wert);
+            (a == "--max-time" ? o.max_time : o.max_wall) = n;
+        } else {
+            return fehler("unknown option", a.c_str());
+        }
+    }
+    if (!o.headless && (!o.wav.empty() || o.max_time))
+        return fehler("--wav and --max-time go with --headless", nullptr);
+    return -1;
+}

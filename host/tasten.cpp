@@ -1,0 +1,134 @@
+#include "host/tasten.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "host/audio/lautstaerke.h"
+#include "host/bildschirmfoto.h"
+#include "host/ersatzklick.h"
+#include "host/spielschirm.h"
+
+namespace {
+
+constexpr uint64_t meldedauer_ms = 2000;
+constexpr int lautstaerke_schritt = 10;
+
+// The click areas the keys stand for: "ENDE" in the menu, "NEIN" in a
+// dialog, "ABBRUCH" on the game's panel.
+constexpr Zeiger ende_feld{187, 175}, nein_feld{110, 133}, abbruch_feld{280, 190};
+
+int vollbild_wechsel = 0;
+std::string meldung;
+bool meldung_neu = false;
+uint64_t meldung_seit = 0;
+
+void melden(std::string text) {
+    meldung = std::move(text);
+    meldung_neu = true;
+}
+
+void lautstaerke_melden() {
+    melden(stumm() ? "muted" : "volume " + std::to_string(lautstaerke()) + "%");
+}
+
+// The way back: Esc leaves or asks to, Space goes on where the game waits
+// for a click anywhere.
+void zurueck(Taste t) {
+    std::string_view s = spielschirm();
+    bool esc = t == Taste::esc;
+    if (s == "intro") {
+        if (esc)
+            vorspann_ueberspringen();
+        else
+            klick_geben({"intro"});
+    } else if (s == "end" || s == "farewell") {
+        klick_geben({s == "end" ? "end" : "farewell"});
+    } else if (!esc) {
+        return;
+    } else if (s == "menu") {
+        klick_geben({"menu", ende_feld});
+    } else if (s == "dialog") {
+        klick_geben({"dialog", nein_feld});
+    } else if (s == "game" || s == "computer" || s == "busy") {
+        // The question comes when the human may act again.
+        klick_geben({"game", abbruch_feld, true});
+    }
+}
+
+// F12: the picture into the next free zelmor-NNNN.png of the shots folder.
+void bildschirmfoto() {
+    const std::string& ordner = fotoordner();
+    for (int n = 1; n < 10000; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "zelmor-%04d.png", n);
+        std::string pfad = ordner.empty() ? name : ordner + "/" + name;
+        struct stat st;
+        if (stat(pfad.c_str(), &st) == 0) continue;
+        if (bild_speichern(name)) {
+            std::printf("%s\n", pfad.c_str());
+            std::fflush(stdout);
+            melden(name);
+        } else {
+            melden(std::string("cannot save ") + name);
+        }
+        return;
+    }
+    melden("no free screenshot name");
+}
+
+}  // namespace
+
+std::optional<Taste> taste_namens(const std::string& name) {
+    constexpr std::pair<std::string_view, Taste> namen[] = {
+        {"esc", Taste::esc},   {"space", Taste::space}, {"m", Taste::m},     {"plus", Taste::plus},
+        {"minus", Taste::minus}, {"f11", Taste::f11},   {"f12", Taste::f12}};
+    for (auto [n, t] : namen)
+        if (n == name) return t;
+    return std::nullopt;
+}
+
+void taste_druecken(Taste t) {
+    switch (t) {
+    case Taste::esc:
+    case Taste::space: zurueck(t); break;
+    case Taste::m:
+        stumm_umschalten();
+        lautstaerke_melden();
+        break;
+    case Taste::plus:
+    case Taste::minus:
+        lautstaerke_setzen(lautstaerke() + (t == Taste::plus ? lautstaerke_schritt : -lautstaerke_schritt));
+        lautstaerke_melden();
+        break;
+    case Taste::f11: ++vollbild_wechsel; break;
+    case Taste::f12: bildschirmfoto(); break;
+    }
+}
+
+bool vollbild_wechsel_abholen() {
+    if (vollbild_wechsel == 0) return false;
+    --vollbild_wechsel;
+    return true;
+}
+
+bool fenstertitel(uint64_t jetzt, std::string& titel) {
+    if (meldung_neu) {
+        meldung_seit = jetzt;
+        meldung_neu = false;
+    }
+    bool mit = !meldung.empty() && jetzt - meldung_seit < meldedauer_ms;
+    if (!mit && titel == "ZELMOR") return false;
+    std::string soll = mit ? "ZELMOR - " + meldung : "ZELMOR";
+    if (soll == titel) return false;
+    titel = soll;
+    return true;
+}
+
+void tasten_zuruecksetzen() {
+    vollbild_wechsel = 0;
+    meldung.clear();
+    meldung_neu = false;
+    ersatzklick_zuruecksetzen();
+}

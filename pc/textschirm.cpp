@@ -1,0 +1,62 @@
+#include "pc/textschirm.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "pc/dos.h"
+#include "pc/wirt.h"
+
+char textschirm[25][80];
+
+namespace {
+int spalte = 0, zeile = 0;
+}
+
+void clrscr() {
+    std::memset(textschirm, ' ', sizeof textschirm);
+    spalte = zeile = 0;
+}
+
+void textmode(int modus) {
+    Regs r;
+    r.ax = uint16_t(modus & 0xFF);
+    int86(0x10, r);
+    clrscr();
+}
+
+void gotoxy(int x, int y) {
+    if (x >= 1 && x <= 80 && y >= 1 && y <= 25) {
+        spalte = x - 1;
+        zeile = y - 1;
+    }
+}
+
+void tprintf(const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n' || spalte >= 80) {
+            spalte = 0;
+            if (zeile < 24) ++zeile;
+            if (*p == '\n') continue;
+        }
+        if (*p == '\r') {
+            spalte = 0;
+            continue;
+        }
+        textschirm[zeile][spalte++] = *p;
+    }
+    size_t n = std::strlen(text);
+    std::fputs(text, stdout);
+    if (n == 0 || text[n - 1] != '\n') std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int getch() {
+    Wirt* w = pc_wirt();
+    return w ? w->taste_warten() : 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The machine clock. Real time with a window, virtual time headless: there
+// it only advances when the program waits, so waits cost no wall time.
+#include <cstdint>
+
+// The refresh rate of mode 13h; retrace_warten waits for its next tick.
+inline constexpr uint32_t retrace_hz = 70;
+
+uint32_t uhr_ms();                 // machine milliseconds since start
+uint64_t uhr_us();
+void delay(uint32_t ms);           // the run-time millisecond wait
+void retrace_warten();             // until the next refresh tick
+uint32_t uhr_saat();               // seed for the generator: --seed or the time in seconds
