@@ -53,7 +53,9 @@ std::vector<uint8_t> sterne_laufen(int bilder, uint16_t k = 1) {
     for (int s = 0; s < 500; ++s) {
         int16_t y = zufallszahl(200);
         ebenen.push_back(uint8_t(zufallszahl(256)));
-        if (bilder == 1) EXPECT_EQ(star[s].y, y) << s;   // y is drawn before ebene
+        if (bilder == 1) {
+            EXPECT_EQ(star[s].y, y) << s;   // y is drawn before ebene
+        }
     }
     return ebenen;
 }
@@ -128,7 +130,9 @@ TEST_F(Effekte, StarsLeaveTheRightEdgeUntilAButton) {
             bool allein = std::none_of(star, star + 500, [&](const STARS& o) {
                 return &o != &st && o.y == st.y && (o.x == st.x || o.x + tempo(o.ebene) == st.x);
             });
-            if (allein) EXPECT_EQ(screenadr[st.y * 320 + st.x], st.ebene >> 4) << s;
+            if (allein) {
+                EXPECT_EQ(screenadr[st.y * 320 + st.x], st.ebene >> 4) << s;
+            }
         }
         for (int t = 1; t <= 8; ++t) EXPECT_GT(je_tempo[size_t(t)], 0) << "speed " << t;
     }

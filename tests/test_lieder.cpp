@@ -360,7 +360,9 @@ TEST(CmfBauen, RefusesWhatThePlayersWouldPlayWrong) {
         std::vector<uint8_t> cmf{1, 2, 3};
         EXPECT_EQ(cmf_bauen(l, cmf), f.gut) << f.was;
         EXPECT_EQ(cmf.empty(), !f.gut) << f.was;
-        if (f.gut) EXPECT_EQ(regelverstoss(cmf), "") << f.was;
+        if (f.gut) {
+            EXPECT_EQ(regelverstoss(cmf), "") << f.was;
+        }
     }
 }
 

@@ -205,7 +205,9 @@ TEST(Programm, BadScripts) {
         Lauf l = programm(f.skript, {f.optionen, {}});
         EXPECT_EQ(l.code, f.code) << l.fehler;
         EXPECT_TRUE(l.zustaende.empty());
-        if (f.optionen.empty() && f.code == 2) EXPECT_EQ(l.aus, "") << "a script file is checked first";
+        if (f.optionen.empty() && f.code == 2) {
+            EXPECT_EQ(l.aus, "") << "a script file is checked first";
+        }
         EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
         EXPECT_LE(l.fehler.size(), 160u) << "one short line";
         for (char c : l.fehler) EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127)) << int(c);

@@ -71,7 +71,9 @@ TEST(ProgrammSpiel, TwoPlayersWithoutWaitsLoseNoClick) {
         SCOPED_TRACE(testing::Message() << "turn " << zuege << " at " << c << "," << r);
         EXPECT_EQ(z->at("feld1")[c][r], 0);
         EXPECT_EQ(z->at("punkte")[wer], vorher + punkte_von(code));
-        if (z->at("screen").text == "game") EXPECT_EQ(z->at("dran"), 1 - wer);
+        if (z->at("screen").text == "game") {
+            EXPECT_EQ(z->at("dran"), 1 - wer);
+        }
     }
     EXPECT_EQ(z->at("screen").text, "end");
     EXPECT_GT(zuege, 10);

@@ -220,9 +220,15 @@ TEST_F(Klicks, EndOfGameShowsTheOutcome) {
                 if (std::memcmp(kit3 + (20 + y) * 320 + zx, kit2 + (qy + y) * 320 + qx, 42)) return false;
             return true;
         };
-        if (e.sieger == 0) EXPECT_TRUE(bildnis(0, 96, 20));
-        if (e.sieger == 255 && e.computer) EXPECT_TRUE(bildnis(126, 96, 20) && bildnis(0, 96, 82));
-        if (e.sieger == 255 && !e.computer) EXPECT_TRUE(bildnis(0, 139, 20) && bildnis(0, 96, 82));
+        if (e.sieger == 0) {
+            EXPECT_TRUE(bildnis(0, 96, 20));
+        }
+        if (e.sieger == 255 && e.computer) {
+            EXPECT_TRUE(bildnis(126, 96, 20) && bildnis(0, 96, 82));
+        }
+        if (e.sieger == 255 && !e.computer) {
+            EXPECT_TRUE(bildnis(0, 139, 20) && bildnis(0, 96, 82));
+        }
         // The draw text, in colour 0, only after a draw.
         std::vector<uint8_t> rein(kit3, kit3 + seite_bytes);
         load_res(zbild, 3, "ZEL.001", 0);

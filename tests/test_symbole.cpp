@@ -20,10 +20,11 @@ TEST(Symbole, EachSizeIsOpaqueButForItsCutCorners) {
         for (int y = 0; y < bild_hoehe; ++y)
             for (int x = 0; x < bild_breite; ++x) {
                 const int ecke = std::min(x, n - 1 - x) + std::min(y, n - 1 - y);
-                if (x >= n || y >= n || ecke == 0)
+                if (x >= n || y >= n || ecke == 0) {
                     ASSERT_EQ(lesen(b, x, y), 0) << x << "," << y;
-                else if (ecke >= 2)
+                } else if (ecke >= 2) {
                     ASSERT_NE(lesen(b, x, y), 0) << x << "," << y;
+                }
             }
     }
 }

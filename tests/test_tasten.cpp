@@ -37,7 +37,9 @@ void gleicher_zustand(Zustand a, Zustand b) {
         ASSERT_TRUE(b.count(name)) << name;
         EXPECT_EQ(wert.text, b.at(name).text) << name;
         EXPECT_EQ(wert.zahl, b.at(name).zahl) << name;
-        if (!wert.liste.empty()) EXPECT_EQ(wert.zahlen(), b.at(name).zahlen()) << name;
+        if (!wert.liste.empty()) {
+            EXPECT_EQ(wert.zahlen(), b.at(name).zahlen()) << name;
+        }
     }
 }
 

@@ -1,0 +1,2 @@
+// The host reaching for the automation that steers it: must not build.
+#include "automation/skript.h"

@@ -1,0 +1,2 @@
+// The PC reaching for SDL: must not build.
+#include <SDL.h>

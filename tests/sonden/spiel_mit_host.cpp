@@ -1,0 +1,2 @@
+// A game file that reaches for the host: must not build.
+#include "host/maschine.h"

@@ -1,0 +1,2 @@
+// A game file that reaches for SDL: must not build.
+#include <SDL.h>
