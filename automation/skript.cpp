@@ -13,9 +13,11 @@
 #include "host/maschine.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
+#include "host/zahl.h"
 #include "host/zeiger.h"
 #include "pc/ende.h"
 #include "pc/uhr.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -34,14 +36,11 @@ struct Befehl {
 const char* const schirm_namen[] = {"text", "intro", "menu", "dialog", "game",
                                     "busy", "computer", "end", "farewell"};
 
-bool zahl_lesen(const std::string& s, uint64_t grenze, uint64_t& wert) {
-    if (s.empty() || s.size() > 12) return false;
-    wert = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        wert = wert * 10 + uint64_t(c - '0');
-    }
-    return wert <= grenze;
+// A number of a command, 0..grenze.
+bool zahl(const std::string& s, int64_t grenze, uint64_t& wert) {
+    auto z = zahl_lesen(s, 0, grenze);
+    if (z) wert = uint64_t(*z);
+    return z.has_value();
 }
 
 // Parses one line into zero or more commands; false on a bad line.
@@ -54,10 +53,10 @@ bool zeile_lesen(std::string text, int nr, std::vector<Befehl>& aus) {
     const std::string& c = w[0];
     auto b = [&](Art a) { Befehl x{a}; x.zeile = nr; return x; };
     uint64_t v1, v2;
-    if (c == "wait" && w.size() == 2 && zahl_lesen(w[1], 86400000, v1)) {
+    if (c == "wait" && w.size() == 2 && zahl(w[1], 86400000, v1)) {
         auto x = b(Art::warten); x.zahl = v1; aus.push_back(x);
-    } else if ((c == "move" || c == "click") && w.size() == 3 && zahl_lesen(w[1], 319, v1) &&
-               zahl_lesen(w[2], 199, v2)) {
+    } else if ((c == "move" || c == "click") && w.size() == 3 && zahl(w[1], vga_breite - 1, v1) &&
+               zahl(w[2], vga_hoehe - 1, v2)) {
         auto m = b(Art::bewegen); m.x = int16_t(v1); m.y = int16_t(v2); aus.push_back(m);
         if (c == "click") {
             auto p = b(Art::druecken); p.zahl = 1; aus.push_back(p);
@@ -77,7 +76,7 @@ bool zeile_lesen(std::string text, int nr, std::vector<Befehl>& aus) {
     } else if (c == "until" && (w.size() == 2 || w.size() == 3)) {
         auto u = b(Art::bis);
         u.zahl = 60000;
-        if (w.size() == 3 && !zahl_lesen(w[2], 86400000, u.zahl)) return false;
+        if (w.size() == 3 && !zahl(w[2], 86400000, u.zahl)) return false;
         // Every name between the bars must be a screen, the last one too.
         for (size_t von = 0;;) {
             size_t bis = w[1].find('|', von);

@@ -25,7 +25,7 @@ void seiten_fuellen() {
 
 void BM_Bild(benchmark::State& state) {
     seiten_fuellen();
-    std::vector<uint32_t> pixel(64000);
+    std::vector<uint32_t> pixel(vga_bytes);
     for (auto _ : state) {
         scopyd(kad4, kad5);
         scopyd(kad5, kad0);
@@ -48,7 +48,7 @@ BENCHMARK(BM_Seitenkopie);
 
 void BM_Umwandeln(benchmark::State& state) {
     seiten_fuellen();
-    std::vector<uint32_t> pixel(64000);
+    std::vector<uint32_t> pixel(vga_bytes);
     for (auto _ : state) {
         bild_umwandeln(pixel.data());
         benchmark::DoNotOptimize(pixel.data());

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/dac.h"
 #include "common/skalierer.h"
 #include "game/effekte.h"
 #include "host/window/aenderungen.h"
 #include "media/pcx.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -21,15 +23,12 @@ constexpr int breite = 960, hoehe = 720;
 
 std::vector<uint32_t> farben(const uint8_t* dac) {
     std::vector<uint32_t> f(256);
-    for (int i = 0; i < 256; ++i) {
-        auto stufe = [&](int k) { return uint32_t(dac[i * 3 + k] * 255 + 31) / 63; };
-        f[size_t(i)] = 0xFF000000u | stufe(0) << 16 | stufe(1) << 8 | stufe(2);
-    }
+    for (int i = 0; i < 256; ++i) f[size_t(i)] = dac_farbe(dac + i * 3);
     return f;
 }
 
 void BM_SkalierenGanz(benchmark::State& state) {
-    std::vector<uint8_t> punkte(64000), dac(768);
+    std::vector<uint8_t> punkte(vga_bytes), dac(768);
     uint32_t z = 12345;
     for (uint8_t& p : punkte) {
         z = z * 1103515245u + 12345u;
@@ -37,7 +36,7 @@ void BM_SkalierenGanz(benchmark::State& state) {
     }
     for (int i = 0; i < 768; ++i) dac[size_t(i)] = uint8_t((i * 7) & 63);
     std::vector<uint32_t> palette = farben(dac.data());
-    Skalierung plan = skalierung_planen(320, 200, breite, hoehe);
+    Skalierung plan = skalierung_planen(vga_breite, vga_hoehe, breite, hoehe);
     std::vector<uint32_t> ziel(size_t(breite) * hoehe);
     for (auto _ : state) {
         skalieren(plan, punkte.data(), palette.data(), 0, hoehe, ziel.data(), breite);
@@ -52,7 +51,7 @@ void menu_laden(std::vector<uint8_t>& punkte, std::vector<uint8_t>& dac) {
     std::ifstream f(ZELMOR_DATEN_DIR "/ZEL001A.MCP", std::ios::binary);
     std::vector<uint8_t> datei{std::istreambuf_iterator<char>(f), {}};
     if (datei.size() <= 896) throw std::runtime_error("no menu picture in " ZELMOR_DATEN_DIR);
-    punkte.assign(64000, 0);
+    punkte.assign(vga_bytes, 0);
     pcx_entpacken(datei.data() + 128, uint32_t(datei.size() - 896), punkte.data());
     dac.resize(768);
     for (size_t i = 0; i < 768; ++i) dac[i] = uint8_t(datei[datei.size() - 768 + i] * 63 / 255);
@@ -61,18 +60,18 @@ void menu_laden(std::vector<uint8_t>& punkte, std::vector<uint8_t>& dac) {
 void BM_SkalierenMenu(benchmark::State& state) {
     std::vector<uint8_t> punkte, dac;
     menu_laden(punkte, dac);
-    Skalierung plan = skalierung_planen(320, 200, breite, hoehe);
+    Skalierung plan = skalierung_planen(vga_breite, vga_hoehe, breite, hoehe);
     std::vector<uint32_t> ziel(size_t(breite) * hoehe);
     Aenderungen aenderungen;
     std::vector<uint8_t> zeilen;
     std::vector<Streifen> streifen;
     std::vector<uint32_t> palette = farben(dac.data());
-    aenderungen.vergleichen({punkte.data(), 320, 200, palette.data()}, zeilen);
+    aenderungen.vergleichen({punkte.data(), vga_breite, vga_hoehe, palette.data()}, zeilen);
     int geaendert = 0, ausgabe = 0;
     for (auto _ : state) {
         pal_rot(128, 159, dac.data());
         palette = farben(dac.data());
-        geaendert = aenderungen.vergleichen({punkte.data(), 320, 200, palette.data()}, zeilen);
+        geaendert = aenderungen.vergleichen({punkte.data(), vga_breite, vga_hoehe, palette.data()}, zeilen);
         streifen_finden(plan.zeilen, zeilen, streifen);
         ausgabe = 0;
         for (const Streifen& s : streifen) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "host/zahl.h"
+
 namespace {
 
 const char* const hilfe =
@@ -38,16 +40,6 @@ const char* const hilfe =
     "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
     "            4  an output file (WAV, PNG) could not be written\n";
 
-bool zahl(const char* s, uint64_t grenze, uint64_t& wert) {
-    if (!*s || std::strlen(s) > 12) return false;
-    wert = 0;
-    for (; *s; ++s) {
-        if (*s < '0' || *s > '9') return false;
-        wert = wert * 10 + uint64_t(*s - '0');
-    }
-    return wert <= grenze;
-}
-
 constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
 
 int fehler(const char* was, const char* arg) {
@@ -75,7 +67,8 @@ int optionen_lesen(int argc, char** argv, Optionen& o) {
             ++i;
             return true;
         };
-        uint64_t n;
+        // The option's number, when it has one in von..bis.
+        auto zahl = [&](int64_t von, int64_t bis) { return braucht() ? zahl_lesen(wert, von, bis) : std::nullopt; };
         if (a == "--help") {
             std::fputs(hilfe, stdout);
             return 0;
@@ -94,21 +87,26 @@ int optionen_lesen(int argc, char** argv, Optionen& o) {
             if (!braucht() || !*wert) return fehler("missing value for", a.c_str());
             (a == "--data" ? o.data : a == "--script" ? o.script : a == "--shots" ? o.shots : o.wav) = wert;
         } else if (a == "--scale") {
-            if (!braucht() || !zahl(wert, 16, n) || n < 1) return fehler("--scale takes 1..16, not", wert);
-            o.scale = int(n);
+            auto n = zahl(1, 16);
+            if (!n) return fehler("--scale takes 1..16, not", wert);
+            o.scale = int(*n);
             o.scale_gegeben = true;
         } else if (a == "--volume") {
-            if (!braucht() || !zahl(wert, 100, n)) return fehler("--volume takes 0..100, not", wert);
-            o.volume = int(n);
+            auto n = zahl(0, 100);
+            if (!n) return fehler("--volume takes 0..100, not", wert);
+            o.volume = int(*n);
         } else if (a == "--renderer") {
             o.renderer = renderer_namens(braucht() ? wert : "");
             if (!o.renderer) return fehler("--renderer takes auto, cpu or gpu, not", wert);
         } else if (a == "--seed") {
-            if (!braucht() || !zahl(wert, UINT32_MAX, n)) return fehler("--seed takes 0..4294967295, not", wert);
-            o.seed = uint32_t(n);
+            auto n = zahl(0, UINT32_MAX);
+            if (!n) return fehler("--seed takes 0..4294967295, not", wert);
+            o.seed = uint32_t(*n);
         } else if (a == "--max-time" || a == "--max-wall") {
-            if (!braucht() || !zahl(wert, UINT64_MAX / 2000, n)) return fehler((a + " takes milliseconds, not").c_str(), wert);
-            (a == "--max-time" ? o.max_time : o.max_wall) = n;
+            // In microseconds the limit must still fit the machine's clock.
+            auto n = zahl(0, int64_t(UINT64_MAX / 2000));
+            if (!n) return fehler((a + " takes milliseconds, not").c_str(), wert);
+            (a == "--max-time" ? o.max_time : o.max_wall) = uint64_t(*n);
         } else {
             return fehler("unknown option", a.c_str());
         }

@@ -12,21 +12,22 @@
 #include "common/skalierer.h"
 #include "host/window/aenderungen.h"
 #include "host/window/anzeige.h"
+#include "pc/video.h"
 
 namespace {
 
 // A picture whose rows use known colours: row r is index r % 64 with a
 // run of index 128 + r % 32 in the middle of every fourth row.
 struct Testbild {
-    std::vector<uint8_t> punkte = std::vector<uint8_t>(64000);
+    std::vector<uint8_t> punkte = std::vector<uint8_t>(vga_bytes);
     std::vector<uint32_t> farben = std::vector<uint32_t>(256);
     Testbild() {
-        for (int r = 0; r < 200; ++r)
-            for (int x = 0; x < 320; ++x)
-                punkte[size_t(r * 320 + x)] = uint8_t(r % 4 == 0 && x >= 100 && x < 140 ? 128 + r % 32 : r % 64);
+        for (int r = 0; r < vga_hoehe; ++r)
+            for (int x = 0; x < vga_breite; ++x)
+                punkte[size_t(r * vga_breite + x)] = uint8_t(r % 4 == 0 && x >= 100 && x < 140 ? 128 + r % 32 : r % 64);
         for (int i = 0; i < 256; ++i) farben[size_t(i)] = 0xFF000000u | uint32_t(i * 0x010305);
     }
-    Schirmbild schirm() const { return {punkte.data(), 320, 200, farben.data()}; }
+    Schirmbild schirm() const { return {punkte.data(), vga_breite, vga_hoehe, farben.data()}; }
     // The colour ring 128..159 turned by one, as the menu turns it.
     void drehen() {
         uint32_t erste = farben[128];
@@ -46,31 +47,31 @@ TEST(Aenderungen, RowsThatChangedAndOnlyThose) {
     Testbild bild;
     Aenderungen a;
     std::vector<uint8_t> zeilen;
-    EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), 200) << "the first picture is all new";
+    EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), vga_hoehe) << "the first picture is all new";
     EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), 0);
     EXPECT_TRUE(geaenderte(zeilen).empty());
 
     bild.drehen();
     std::vector<int> mit_ring;
-    for (int r = 0; r < 200; r += 4) mit_ring.push_back(r);
+    for (int r = 0; r < vga_hoehe; r += 4) mit_ring.push_back(r);
     EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), 50);
     EXPECT_EQ(geaenderte(zeilen), mit_ring) << "the rows that use the ring's colours";
 
-    bild.punkte[size_t(77 * 320 + 319)] ^= 1;
+    bild.punkte[size_t(77 * vga_breite + 319)] ^= 1;
     a.vergleichen(bild.schirm(), zeilen);
     EXPECT_EQ(geaenderte(zeilen), std::vector<int>{77});
 
     // A colour no row uses changes nothing; one that a row got just now does.
     bild.farben[200] ^= 0xFF;
     EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), 0);
-    bild.punkte[size_t(3 * 320)] = 200;
+    bild.punkte[size_t(3 * vga_breite)] = 200;
     a.vergleichen(bild.schirm(), zeilen);
     bild.farben[200] ^= 0xFF;
     a.vergleichen(bild.schirm(), zeilen);
     EXPECT_EQ(geaenderte(zeilen), std::vector<int>{3});
 
     a.vergessen();
-    EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), 200);
+    EXPECT_EQ(a.vergleichen(bild.schirm(), zeilen), vga_hoehe);
     EXPECT_EQ(a.vergleichen({bild.punkte.data(), 160, 400, bild.farben.data()}, zeilen), 400)
         << "a picture of another size is all new";
 }
@@ -123,7 +124,7 @@ protected:
         std::vector<uint32_t> soll(960 * 720);
         std::vector<uint32_t> palette(256);
         for (int i = 0; i < 256; ++i) palette[size_t(i)] = bild.farben[size_t(i)] & 0xFFFFFFu;
-        Skalierung plan = skalierung_planen(320, 200, 960, 720);
+        Skalierung plan = skalierung_planen(vga_breite, vga_hoehe, 960, 720);
         skalieren(plan, bild.punkte.data(), palette.data(), 0, 720, soll.data(), 960);
         std::vector<int> zeilen;
         for (int y = 0; y < 800; ++y) {
@@ -165,7 +166,7 @@ TEST_F(CpuWeg, DrawsAndSendsOnlyWhatChanged) {
 
     // Source row 10 covers window rows 40 + [36, 39.6): 76..79.
     uebermalen();
-    bild.punkte[10 * 320 + 5] ^= 1;
+    bild.punkte[10 * vga_breite + 5] ^= 1;
     ASSERT_TRUE(anzeige->zeigen(bild.schirm(), false));
     EXPECT_EQ(gezeichnet(bild), von_bis(76, 80));
     EXPECT_EQ(gesendet(), 2);
@@ -174,7 +175,7 @@ TEST_F(CpuWeg, DrawsAndSendsOnlyWhatChanged) {
     bild.drehen();
     ASSERT_TRUE(anzeige->zeigen(bild.schirm(), false));
     std::vector<int> ring;
-    for (int r = 0; r < 200; r += 4) {
+    for (int r = 0; r < vga_hoehe; r += 4) {
         std::vector<int> band = von_bis(40 + r * 18 / 5, 40 + ((r + 1) * 18 + 4) / 5);
         ring.insert(ring.end(), band.begin(), band.end());
     }

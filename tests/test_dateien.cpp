@@ -18,7 +18,7 @@ std::string archiv(int n, size_t kuerzen = 0) {
     std::string a(1, char(n - 1));
     for (int r = 0; r < n; ++r) {
         a += std::string(768, char(r));
-        a += std::string(64000, char(r + 100));
+        a += std::string(seite_bytes, char(r + 100));
     }
     a.resize(a.size() - kuerzen);
     return a;
@@ -90,7 +90,7 @@ TEST(Entpacken, RunLengthRules) {
         {{0xC1, 0xC5, 0x07}, {197, 7}},
         {{0xC3, 0x09, 0x00, 0x01}, {9, 9, 9, 0, 1}},
     };
-    static uint8_t ziel[64000];
+    static uint8_t ziel[seite_bytes];
     for (const Fall& f : faelle) {
         std::memset(ziel, 0xEE, sizeof ziel);
         uint32_t n = pcx_entpacken(f.strom.data(), uint32_t(f.strom.size()), ziel);
@@ -107,21 +107,21 @@ TEST(Entpacken, RunLengthRules) {
 }
 
 TEST(Entpacken, RunIsCutAtTheLastPixel) {
-    static uint8_t ziel[64000];
+    static uint8_t ziel[seite_bytes];
     std::vector<uint8_t> strom;
     for (int i = 0; i < 63990; ++i) strom.push_back(1);
     strom.push_back(0xFF);
     strom.push_back(7);
     strom.push_back(0xFF);  // would be a further run
     strom.push_back(8);
-    EXPECT_EQ(pcx_entpacken(strom.data(), uint32_t(strom.size()), ziel), 64000u);
+    EXPECT_EQ(pcx_entpacken(strom.data(), uint32_t(strom.size()), ziel), uint32_t(seite_bytes));
     EXPECT_EQ(ziel[63989], 1);
     EXPECT_EQ(ziel[63990], 7);
     EXPECT_EQ(ziel[63999], 7);
 }
 
 TEST(Entpacken, RunsAcrossRowsDecodeLikeRunsEndingAtTheRowEnd) {
-    static uint8_t a[64000], b[64000];
+    static uint8_t a[seite_bytes], b[seite_bytes];
     // Row 0 ends with 5 pixels of 3 and row 1 starts with 5 more.
     std::vector<uint8_t> quer = {0xC0 | 63, 1}, getrennt = {0xC0 | 63, 1};
     for (int i = 0; i < 4; ++i) quer.insert(quer.end(), {0xC0 | 63, 1}), getrennt.insert(getrennt.end(), {0xC0 | 63, 1});
@@ -148,7 +148,7 @@ std::string bilddatei(const std::vector<uint8_t>& strom, uint8_t palettenwert) {
 
 std::vector<uint8_t> voller_strom(uint8_t farbe) {
     std::vector<uint8_t> s;
-    for (int n = 0; n < 64000; n += 50) s.insert(s.end(), {uint8_t(0xC0 | 50), farbe});
+    for (int n = 0; n < seite_bytes; n += 50) s.insert(s.end(), {uint8_t(0xC0 | 50), farbe});
     return s;
 }
 
@@ -180,7 +180,7 @@ TEST_F(Dateien, PicturesOutsideTheLimitsAreRefused) {
     std::vector<uint8_t> riesig(64001, 1);
     const std::string faelle[] = {
         std::string(896, '\0'),           // nothing encoded at all
-        bilddatei(riesig, 0).substr(0),   // encoded part above 64000 bytes
+        bilddatei(riesig, 0).substr(0),   // encoded part above a page
     };
     for (const std::string& inhalt : faelle) {
         std::string pfad = temp_datei("R.MCP", inhalt);

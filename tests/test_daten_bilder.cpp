@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "common/dac.h"
 #include "common/glyphen.h"
 #include "test_daten.h"
 #include "tools/abschied.h"
@@ -52,7 +53,7 @@ double leuchtdichte(const Palette& p, uint8_t i) {
     double l = 0;
     const double gewicht[3] = {0.2126, 0.7152, 0.0722};
     for (int k = 0; k < 3; ++k) {
-        const double c = ((p[3 * i + k] * 255 + 31) / 63) / 255.0;
+        const double c = dac_8bit(p[3 * i + k]) / 255.0;
         l += gewicht[k] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
     }
     return l;
@@ -221,8 +222,8 @@ TEST(DatenBilder, FarewellForegroundAboveTheStarsSkyBelow) {
         else  // the stars wipe these: only a dark sky may use them
             ASSERT_LE(helligkeit(b.farben, f), 24) << int(f);
     }
-    EXPECT_GT(vorne, 64000 * 15 / 100);
-    EXPECT_LT(vorne, 64000 * 60 / 100);
+    EXPECT_GT(vorne, bild_breite * bild_hoehe * 15 / 100);
+    EXPECT_LT(vorne, bild_breite * bild_hoehe * 60 / 100);
     for (int g = 1; g < 16; ++g) EXPECT_GT(helligkeit(b.farben, uint8_t(g)), helligkeit(b.farben, uint8_t(g - 1)));
 }
 

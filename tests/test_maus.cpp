@@ -10,6 +10,7 @@
 #include "pc/dos.h"
 #include "pc/ende.h"
 #include "pc/uhr.h"
+#include "pc/video.h"
 
 using Maus = Headless;
 
@@ -71,7 +72,7 @@ TEST_F(Maus, ScriptClicksAndTakesAShot) {
     std::string skript = temp_datei("s2.txt", "wait 10\nclick 10 20\nwait 5\nshot bild.png\nquit\n");
     starten(skript);
     grafik(0x13);
-    for (int i = 0; i < 64000; ++i) screenadr[i] = uint8_t(i % 320 < 160 ? 1 : 2);
+    for (int i = 0; i < vga_bytes; ++i) screenadr[i] = uint8_t(i % vga_breite < 160 ? 1 : 2);
     for (int i = 0; i < 768; ++i) farb[i] = 0;
     farb[3] = 63;            // colour 1 pure red
     farb[6 + 2] = 63;        // colour 2 pure blue
@@ -93,6 +94,6 @@ TEST_F(Maus, ScriptClicksAndTakesAShot) {
     ASSERT_TRUE(png_image_finish_read(&bild, nullptr, pixel.data(), 0, nullptr));
     EXPECT_EQ(pixel[0], 255);
     EXPECT_EQ(pixel[2], 0);
-    EXPECT_EQ(pixel[(100 * 320 + 200) * 3 + 2], 255);
+    EXPECT_EQ(pixel[(100 * vga_breite + 200) * 3 + 2], 255);
     std::remove(pfad.c_str());
 }

@@ -33,7 +33,7 @@ TEST_F(Palette, FadeTakesOneStepPerLevelOfTheBrightest) {
         fadeout(0);
         EXPECT_EQ(dac_ladungen() - ladungen, f.schritte) << int(f.hellste);
         // One refresh per step, none at all for a black palette.
-        EXPECT_NEAR(double(uhr_us() - t0), f.schritte * 1e6 / 70, 1e6 / 70) << int(f.hellste);
+        EXPECT_NEAR(double(uhr_us() - t0), f.schritte * 1e6 / retrace_hz, 1e6 / retrace_hz) << int(f.hellste);
         EXPECT_EQ(std::vector<uint8_t>(farb, farb + 768), vorher);
         for (int i = 0; i < 768; ++i) ASSERT_EQ(nofarb[i], 0);
     }

@@ -150,5 +150,5 @@ TEST_F(Seiten, VsyncWaitsForTheNextRefreshTick) {
     vsync();
     uint64_t t2 = uhr_us();
     EXPECT_GT(t1, t0);
-    EXPECT_NEAR(double(t2 - t1), 1e6 / 70, 2.0);
+    EXPECT_NEAR(double(t2 - t1), 1e6 / retrace_hz, 2.0);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/skalierer.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(Skalierer, EveryPixelIsTheAreaAverageAndTheBarsAreBlack) {
         {320, 240, false, {0, 0, 320, 240}},    // the smallest window
         {250, 180, false, {5, 0, 240, 180}},    // smaller than the picture
     };
-    Quelle q = zufallsbild(320, 200);
+    Quelle q = zufallsbild(vga_breite, vga_hoehe);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.b << " x " << f.h << (f.quadrat ? " square" : ""));
         Flaeche r = bildflaeche(f.b, f.h, f.quadrat);
@@ -97,7 +98,7 @@ TEST(Skalierer, EveryPixelIsTheAreaAverageAndTheBarsAreBlack) {
 
 // At whole multiples nothing is blended: each source pixel is a block.
 TEST(Skalierer, WholeMultiplesAreCrisp) {
-    Quelle q = zufallsbild(320, 200);
+    Quelle q = zufallsbild(vga_breite, vga_hoehe);
     std::vector<uint32_t> pixel = fenster(q, 960, 600, true);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 960; ++x)
@@ -107,8 +108,8 @@ TEST(Skalierer, WholeMultiplesAreCrisp) {
 // A band drawn alone gives the same rows as the whole picture, also
 // starting on a blended row, and leaves the rows around it alone.
 TEST(Skalierer, ABandAloneEqualsTheWholePicture) {
-    Quelle q = zufallsbild(320, 200);
-    Skalierung s = skalierung_planen(320, 200, 960, 720);
+    Quelle q = zufallsbild(vga_breite, vga_hoehe);
+    Skalierung s = skalierung_planen(vga_breite, vga_hoehe, 960, 720);
     std::vector<uint32_t> ganz(960 * 720), band(960 * 720, 7);
     skalieren(s, q.punkte.data(), q.palette.data(), 0, 720, ganz.data(), 960);
     skalieren(s, q.punkte.data(), q.palette.data(), 3, 11, band.data(), 960);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/dac.h"
 #include "common/png.h"
 
 bool vorschau_png(const std::string& pfad, const Bild& bild, const std::array<uint8_t, 768>& palette,
@@ -13,10 +14,7 @@ bool vorschau_png(const std::string& pfad, const Bild& bild, const std::array<ui
         for (int x = 0; x < breit; ++x) {
             const uint8_t i = bild.pix[size_t(y / faktor) * bild_breite + x / faktor];
             if (durchsichtig && i == 0) continue;
-            uint32_t p = 0xFF000000u;
-            for (int k = 0; k < 3; ++k)  // DAC level to 8 bits, as the window shows it
-                p |= uint32_t((palette[i * 3 + k] * 255 + 31) / 63) << (16 - 8 * k);
-            pixel[size_t(y) * breit + x] = p;
+            pixel[size_t(y) * breit + x] = dac_farbe(&palette[i * 3]);  // as the window shows it
         }
     return png_schreiben(pfad.c_str(), breit, hoch, pixel.data(), durchsichtig);
 }

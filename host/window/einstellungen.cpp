@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,8 @@
 #include <filesystem>
 
 #include "host/audio/lautstaerke.h"
+#include "host/zahl.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -23,12 +24,9 @@ Einstellungen stand;
 bool geladen = false, fenster_gesehen = false;
 
 bool ganzzahl(const char* s, int von, int bis, std::optional<int>& ziel) {
-    int wert;
-    const char* ende = s + std::strlen(s);
-    auto [p, fehler] = std::from_chars(s, ende, wert);
-    if (fehler != std::errc() || p != ende || wert < von || wert > bis) return false;
-    ziel = wert;
-    return true;
+    auto wert = zahl_lesen(s, von, bis);
+    if (wert) ziel = int(*wert);
+    return wert.has_value();
 }
 
 bool jein(const char* s, std::optional<bool>& ziel) {
@@ -44,8 +42,8 @@ int eintrag(void* nutzer, const char* abschnitt, const char* name, const char* w
     Einstellungen& e = *static_cast<Einstellungen*>(nutzer);
     std::string a = abschnitt, n = name;
     if (a == "window") {
-        if (n == "width") return ganzzahl(wert, 320, 16384, e.breite);
-        if (n == "height") return ganzzahl(wert, 200, 16384, e.hoehe);
+        if (n == "width") return ganzzahl(wert, vga_breite, 16384, e.breite);
+        if (n == "height") return ganzzahl(wert, vga_hoehe, 16384, e.hoehe);
         if (n == "x") return ganzzahl(wert, -65536, 65536, e.x);
         if (n == "y") return ganzzahl(wert, -65536, 65536, e.y);
         if (n == "fullscreen") return jein(wert, e.vollbild);
