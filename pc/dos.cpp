@@ -1,5 +1,7 @@
 #include "pc/dos.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -14,15 +16,19 @@ struct Block {
     uint32_t laenge;
 };
 
+// Blocks get the segments 0x1000..0x9000 and 0xB000..0xF000, 64 KiB
+// apart; 0x0000 is the vector table's, 0xA000 the video memory's.
+constexpr uint32_t erstes_segment = 0x1000, letztes_segment = 0xF000, segmentschritt = 0x1000;
+
 uint8_t vektortabelle[1024];
 Behandler behandler[256];
 std::vector<Block> bloecke;
-uint16_t naechstes_segment;
+uint32_t naechstes_segment;
 
 void eingebaute_bloecke() {
     bloecke = {{0x0000, vektortabelle, sizeof vektortabelle},
                {0xA000, vga_speicher, sizeof vga_speicher}};
-    naechstes_segment = 0x1000;
+    naechstes_segment = erstes_segment;
 }
 
 Block* block_bei(uint16_t seg) {
@@ -53,11 +59,17 @@ FarPtr far_adresse(const void* p, uint32_t laenge) {
     for (auto& b : bloecke)
         if (q >= b.basis && q < b.basis + b.laenge)
             return {b.seg, uint16_t(q - b.basis)};
-    // Segments 0xA000.. belong to the video memory; skip over them.
-    if (naechstes_segment == 0xA000) naechstes_segment = 0xB000;
-    bloecke.push_back({naechstes_segment, const_cast<uint8_t*>(q), laenge});
-    FarPtr a{naechstes_segment, 0};
-    naechstes_segment = uint16_t(naechstes_segment + 0x1000);
+    if (naechstes_segment == 0xA000) naechstes_segment += segmentschritt;
+    // Another segment would be one in use: a far pointer would reach the
+    // wrong memory. More static blocks than segments is the port's fault.
+    if (naechstes_segment > letztes_segment) {
+        std::fprintf(stderr, "zelmor: no segment left for a memory block of %u bytes (%zu blocks have one)\n",
+                     laenge, bloecke.size());
+        std::abort();
+    }
+    FarPtr a{uint16_t(naechstes_segment), 0};
+    bloecke.push_back({a.seg, const_cast<uint8_t*>(q), laenge});
+    naechstes_segment += segmentschritt;
     return a;
 }
 

@@ -16,7 +16,8 @@ using Behandler = void (*)(Regs&);
 
 // Segment 0 holds the interrupt vector table (1024 bytes), 0xA000 the
 // video memory. Static blocks get a segment of their own when first asked
-// for; a pointer inside a known block maps to that block's segment.
+// for, fourteen at most (the program stops with an error at a fifteenth);
+// a pointer inside a known block maps to that block's segment.
 FarPtr far_adresse(const void* p, uint32_t laenge);
 // Pointer to n bytes at a, or nullptr unless all n lie inside one block.
 uint8_t* far_zeiger(FarPtr a, uint32_t n);
