@@ -103,11 +103,11 @@ void menubild() {
     scopyd(kad5, kad0);
 }
 
-enum class Wahl { nichts, spielen, ende };
+enum class Menuergebnis { nichts, spielen, ende };
 
 bool in(int16_t x0, int16_t x1, int16_t y0) { return mx >= x0 && mx <= x1 && my >= y0 && my <= y0 + 7; }
 
-Wahl menuklick() {
+Menuergebnis menuklick() {
     if (in(31, 41, 120)) {
         if (gespielt == 1) menu[0] = 0;
     } else if (in(31, 41, 133)) {
@@ -115,7 +115,7 @@ Wahl menuklick() {
     } else if (in(31, 41, 146)) {
         menu[0] = 2;
     } else if (in(31, 41, 159)) {
-        return Wahl::spielen;
+        return Menuergebnis::spielen;
     } else if (in(31, 41, 172)) {
         schwach = schwach == 0 ? 1 : 0;
     } else if (in(182, 192, 120)) {
@@ -136,9 +136,9 @@ Wahl menuklick() {
             }
         }
     } else if (in(182, 192, 172)) {
-        if (dos() != 0) return Wahl::ende;
+        if (dos() != 0) return Menuergebnis::ende;
     }
-    return Wahl::nichts;
+    return Menuergebnis::nichts;
 }
 
 // Returns when the player has confirmed quitting.
@@ -149,8 +149,8 @@ void hauptmenu() {
         vgacls(0, 0);
         pcxload(5, 3, "ZEL001A.MCP", 1);
         farbset();
-        Wahl w = Wahl::nichts;
-        while (w == Wahl::nichts) {
+        Menuergebnis w = Menuergebnis::nichts;
+        while (w == Menuergebnis::nichts) {
             menubild();
             mb = mausb();
             if (mb == 0) {
@@ -160,7 +160,7 @@ void hauptmenu() {
                 w = menuklick();
             }
         }
-        if (w == Wahl::ende) return;
+        if (w == Menuergebnis::ende) return;
         spiel();
         ausblenden = true;
     }

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "cmf_testlied.h"
-#include "headless.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
 #include "pc/uhr.h"
+#include "testmaschine.h"
 
-class Musik : public Headless {
+class Musik : public Testmaschine {
 protected:
     void SetUp() override {
         starten("", true);
@@ -27,7 +27,7 @@ protected:
         soundon = 0;
         songda = 1;
         cmfdriver_ok = 0;
-        Headless::TearDown();
+        Testmaschine::TearDown();
     }
 
     // Puts a song file into the buffer and hands it to the driver.

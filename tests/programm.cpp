@@ -15,7 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "headless.h"
+#include "testmaschine.h"
 
 extern char** environ;
 

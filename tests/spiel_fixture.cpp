@@ -7,12 +7,12 @@
 #include "game/spielbild.h"
 #include "game/spielschleife.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/archiv.h"
 #include "media/font.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
 #include "pc/ende.h"
+#include "testmaschine.h"
 
 void SpielTest::starten(const std::string& skript, bool ton, std::string (*zustand)()) {
     testlauf_beenden();

@@ -43,7 +43,7 @@ std::vector<int> geaenderte(const std::vector<uint8_t>& zeilen) {
     return r;
 }
 
-TEST(Aenderungen, RowsThatChangedAndOnlyThose) {
+TEST(Aenderungen, GeaenderteZeilenUndNurDiese) {
     Testbild bild;
     Aenderungen a;
     std::vector<uint8_t> zeilen;
@@ -153,7 +153,7 @@ std::vector<int> von_bis(int von, int bis) {
     return r;
 }
 
-TEST_F(CpuWeg, DrawsAndSendsOnlyWhatChanged) {
+TEST_F(CpuWeg, ZeichnetUndSendetNurDasGeaenderte) {
     Testbild bild;
     ASSERT_TRUE(anzeige->zeigen(bild.schirm(), false));
     EXPECT_EQ(gezeichnet(bild), von_bis(0, 800)) << "the first picture, bars and all";

@@ -5,11 +5,11 @@
 
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/archiv.h"
 #include "media/pcx.h"
+#include "testmaschine.h"
 
-using Dateien = Headless;
+using Dateien = Testmaschine;
 
 namespace {
 
@@ -32,7 +32,7 @@ void fuellen(uint8_t wert) {
 
 }  // namespace
 
-TEST_F(Dateien, RecordNumbersAreClampedToTheLastRecord) {
+TEST_F(Dateien, SatznummernEndenBeimLetztenSatz) {
     struct Fall {
         int saetze, verlangt, bekommen;
     };
@@ -47,7 +47,7 @@ TEST_F(Dateien, RecordNumbersAreClampedToTheLastRecord) {
     }
 }
 
-TEST_F(Dateien, PaletteFlagAndTargetPage) {
+TEST_F(Dateien, PalettenschalterUndZielseite) {
     std::string pfad = temp_datei("B.000", archiv(3));
     struct Fall {
         uint8_t kit;
@@ -62,7 +62,7 @@ TEST_F(Dateien, PaletteFlagAndTargetPage) {
     }
 }
 
-TEST_F(Dateien, MissingArchiveChangesNothing) {
+TEST_F(Dateien, FehlendesArchivAendertNichts) {
     fuellen(0xAB);
     EXPECT_EQ(load_res(0, 3, "GIBTESNICHT.001", 1), 0);
     EXPECT_EQ(kit3[0], 0xAB);
@@ -70,7 +70,7 @@ TEST_F(Dateien, MissingArchiveChangesNothing) {
     EXPECT_EQ(nofarb[0], 0xAB);
 }
 
-TEST_F(Dateien, TruncatedRecordFillsOnlyWhatIsThere) {
+TEST_F(Dateien, AbgeschnittenerSatzFuelltNurWasDaIst) {
     std::string pfad = temp_datei("C.000", archiv(2, 1000));
     fuellen(0xAB);
     EXPECT_EQ(load_res(1, 4, pfad.c_str(), 1), 1);
@@ -80,7 +80,7 @@ TEST_F(Dateien, TruncatedRecordFillsOnlyWhatIsThere) {
     EXPECT_EQ(kit4[63999], 0xAB);
 }
 
-TEST(Entpacken, RunLengthRules) {
+TEST(Entpacken, Lauflaengenregeln) {
     struct Fall {
         std::vector<uint8_t> strom;
         std::vector<uint8_t> anfang;
@@ -106,7 +106,7 @@ TEST(Entpacken, RunLengthRules) {
     EXPECT_EQ(ziel[63], 0xEE);
 }
 
-TEST(Entpacken, RunIsCutAtTheLastPixel) {
+TEST(Entpacken, LaufEndetBeimLetztenPunkt) {
     static uint8_t ziel[seite_bytes];
     std::vector<uint8_t> strom;
     for (int i = 0; i < 63990; ++i) strom.push_back(1);
@@ -120,7 +120,7 @@ TEST(Entpacken, RunIsCutAtTheLastPixel) {
     EXPECT_EQ(ziel[63999], 7);
 }
 
-TEST(Entpacken, RunsAcrossRowsDecodeLikeRunsEndingAtTheRowEnd) {
+TEST(Entpacken, LaeufeUeberDieZeilengrenzeWieLaeufeBisZumZeilenende) {
     static uint8_t a[seite_bytes], b[seite_bytes];
     // Row 0 ends with 5 pixels of 3 and row 1 starts with 5 more.
     std::vector<uint8_t> quer = {0xC0 | 63, 1}, getrennt = {0xC0 | 63, 1};
@@ -154,7 +154,7 @@ std::vector<uint8_t> voller_strom(uint8_t farbe) {
 
 }  // namespace
 
-TEST_F(Dateien, PictureLoadsIntoTheTargetPageWithItsPalette) {
+TEST_F(Dateien, BildLaedtInDieZielseiteMitSeinerPalette) {
     std::string pfad = temp_datei("P.MCP", bilddatei(voller_strom(0xD0), 255));
     fuellen(0xAB);
     pcxload(5, 2, pfad.c_str(), 1);
@@ -176,7 +176,7 @@ TEST_F(Dateien, PictureLoadsIntoTheTargetPageWithItsPalette) {
     EXPECT_EQ(farb[100], 0xAB);
 }
 
-TEST_F(Dateien, PicturesOutsideTheLimitsAreRefused) {
+TEST_F(Dateien, BilderAusserhalbDerGrenzenWerdenAbgelehnt) {
     std::vector<uint8_t> riesig(64001, 1);
     const std::string faelle[] = {
         std::string(896, '\0'),           // nothing encoded at all
@@ -195,7 +195,7 @@ TEST_F(Dateien, PicturesOutsideTheLimitsAreRefused) {
     EXPECT_EQ(kit1[0], 0xAB);
 }
 
-TEST_F(Dateien, ShortStreamDecodesOnlyWhatTheFileHolds) {
+TEST_F(Dateien, KurzerStromErgibtNurWasDieDateiHat) {
     std::string pfad = temp_datei("K.MCP", bilddatei({0xC0 | 20, 9}, 0));
     fuellen(0xAB);
     std::memset(kit5, 0xC5, seite_bytes);  // stale bytes in the scratch page

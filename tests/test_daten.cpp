@@ -9,10 +9,10 @@
 #include "common/glyphen.h"
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/archiv.h"
 #include "media/font.h"
 #include "media/pcx.h"
+#include "testmaschine.h"
 #include "tools/farben.h"
 #include "tools/pcx_schreiben.h"
 
@@ -29,7 +29,7 @@ int helligkeit(const std::array<uint8_t, 768>& palette, uint8_t i) {
 
 namespace {
 
-using Daten = Headless;
+using Daten = Testmaschine;
 
 std::vector<uint8_t> lesen(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);
@@ -44,7 +44,7 @@ bool farben_gleich(const std::array<uint8_t, 768>& p) { return std::memcmp(farb,
 
 }  // namespace
 
-TEST(DatenSatz, TheBuiltFilesAreWhatTheGeneratorMakes) {
+TEST(DatenSatz, GebauteDateienSindWasDerGeneratorMacht) {
     // The build ran the generator as a program of its own: the same bytes
     // from a second run here show that nothing depends on the run.
     for (const Datei& f : dateien(datensatz())) {
@@ -53,7 +53,7 @@ TEST(DatenSatz, TheBuiltFilesAreWhatTheGeneratorMakes) {
     }
 }
 
-TEST_F(Daten, ArchiveRecordsLoadAsDrawn) {
+TEST_F(Daten, ArchivsaetzeLadenWieGezeichnet) {
     struct Archiv {
         const char* name;
         const std::vector<Bild>& saetze;
@@ -74,7 +74,7 @@ TEST_F(Daten, ArchiveRecordsLoadAsDrawn) {
     }
 }
 
-TEST_F(Daten, PictureFilesFitThePageAndDecodeToTheirPictures) {
+TEST_F(Daten, BilddateienPassenAufDieSeiteUndErgebenIhreBilder) {
     for (const Bilddatei& m : datensatz().mcp) {
         SCOPED_TRACE(m.name);
         const std::vector<uint8_t> datei = lesen(daten_pfad(m.name));
@@ -100,7 +100,7 @@ TEST_F(Daten, PictureFilesFitThePageAndDecodeToTheirPictures) {
     }
 }
 
-TEST(DatenSatz, EightBitLevelsAreTheSmallestThatConvertBack) {
+TEST(DatenSatz, AchtBitStufenSindDieKleinstenDieZurueckfuehren) {
     for (int v = 0; v < 64; ++v) {
         const int w = auf_8bit(uint8_t(v));
         EXPECT_EQ(w * 63 / 255, v);
@@ -108,7 +108,7 @@ TEST(DatenSatz, EightBitLevelsAreTheSmallestThatConvertBack) {
     }
 }
 
-TEST_F(Daten, FontLoadsAsDesigned) {
+TEST_F(Daten, SchriftLaedtWieEntworfen) {
     std::memset(zsatz, 0, sizeof zsatz);
     fontload(daten_pfad("C_Z88.FNT").c_str());
     EXPECT_EQ(std::memcmp(zsatz, glyphen, 2048), 0);
@@ -116,7 +116,7 @@ TEST_F(Daten, FontLoadsAsDesigned) {
     EXPECT_EQ(fntbit('I', 0, 0), 0);
 }
 
-TEST(DatenSatz, SharedColoursAreTheSameWhereverTheyShow) {
+TEST(DatenSatz, GeteilteFarbenSindUeberallGleich) {
     // Frame, sprites, dialog and results are shown with a board background's
     // palette or the menu's; their colours 160..255 must not change with it.
     const Datensatz& d = datensatz();

@@ -81,7 +81,7 @@ std::pair<int, int> groesste_luecke(const std::vector<int>& spalten) {
 
 }  // namespace
 
-TEST(DatenBilder, PlacesTheGameDrawsIntoAreFree) {
+TEST(DatenBilder, StellenDieDasSpielBemaltSindFrei) {
     const Datensatz& d = datensatz();
     struct Platz {
         const char* was;
@@ -106,7 +106,7 @@ TEST(DatenBilder, PlacesTheGameDrawsIntoAreFree) {
     EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 153, 26, 10, 3), 140) << "score 2";
 }
 
-TEST(DatenBilder, MenuMarksShowOnDarkBoxesAndOnlyTheTitleCycles) {
+TEST(DatenBilder, MenumarkenAufDunklenKaestchenUndNurDerTitelKreist) {
     const Bild& m = menue();
     // Insides of the click boxes that get bars and marks: one dark colour
     // against which colour 233 stands out.
@@ -128,7 +128,7 @@ TEST(DatenBilder, MenuMarksShowOnDarkBoxesAndOnlyTheTitleCycles) {
     EXPECT_GT(im_titel, 4000);
 }
 
-TEST(DatenBilder, TilesAreOpaqueNumberedAndColouredBySign) {
+TEST(DatenBilder, SteineDeckendBeziffertUndNachVorzeichenGefaerbt) {
     const Bild& s = sprites();
     std::set<std::string> gesehen;  // pixels as bytes
     for (int code = 1; code <= 23; ++code)
@@ -151,7 +151,7 @@ TEST(DatenBilder, TilesAreOpaqueNumberedAndColouredBySign) {
         }
 }
 
-TEST(DatenBilder, SpritesOnTransparentColourAndAnimatedFrames) {
+TEST(DatenBilder, SpritesAufDurchsichtigerFarbeUndBewegteBilder) {
     const Bild& s = sprites();
     for (int reihe : {32, 48})
         for (int k = 0; k < 7; ++k) {
@@ -184,7 +184,7 @@ TEST(DatenBilder, SpritesOnTransparentColourAndAnimatedFrames) {
     }
 }
 
-TEST(DatenBilder, DialogButtonsFillTheirClickAreas) {
+TEST(DatenBilder, DialogknoepfeFuellenIhreKlickflaechen) {
     const Bild& d = datensatz().zel000[zel000_dialog];
     for (int oben : {0, 87})
         for (int links : {42, 103}) {
@@ -197,7 +197,7 @@ TEST(DatenBilder, DialogButtonsFillTheirClickAreas) {
         }
 }
 
-TEST(DatenBilder, EmptyCellsAreDarkHollowsInEveryBackground) {
+TEST(DatenBilder, LeereFelderSindDunkleMuldenInJedemHintergrund) {
     for (int n = 0; n < 7; ++n) {
         const Bild& b = datensatz().zel000[size_t(zel000_hintergrund + n)];
         double hohl = 0;
@@ -213,7 +213,7 @@ TEST(DatenBilder, EmptyCellsAreDarkHollowsInEveryBackground) {
     }
 }
 
-TEST(DatenBilder, FarewellForegroundAboveTheStarsSkyBelow) {
+TEST(DatenBilder, AbschiedVordergrundUeberDenSternenHimmelDarunter) {
     const Bild& b = mcp_bild(datensatz(), "ZEL005.MCP");
     int vorne = 0;
     for (uint8_t f : b.pix) {
@@ -227,7 +227,7 @@ TEST(DatenBilder, FarewellForegroundAboveTheStarsSkyBelow) {
     for (int g = 1; g < 16; ++g) EXPECT_GT(helligkeit(b.farben, uint8_t(g)), helligkeit(b.farben, uint8_t(g - 1)));
 }
 
-TEST(DatenBilder, FontGlyphsAreDistinctAndInsideFiveColumns) {
+TEST(DatenBilder, ZeichenSindVerschiedenUndInFuenfSpalten) {
     std::vector<int> codes{129, 132, 142, 148, 153, 154, 225};
     for (int c = 33; c < 127; ++c) codes.push_back(c);
     std::set<std::string> formen;
@@ -240,7 +240,7 @@ TEST(DatenBilder, FontGlyphsAreDistinctAndInsideFiveColumns) {
     EXPECT_TRUE(std::all_of(glyphen[' '], glyphen[' '] + 8, [](uint8_t r) { return r == 0; }));
 }
 
-TEST(DatenBilder, LitLineFrameStandsOutOnEveryBoard) {
+TEST(DatenBilder, RahmenDerLeuchtendenLinieHebtSichAufJedemBrettAb) {
     // The game draws the marker's line in colour 255 over the board. Against
     // every colour a board background shows (its left 242 columns reach the
     // screen) it keeps the 3 : 1 contrast that WCAG asks of graphics one must
@@ -258,7 +258,7 @@ TEST(DatenBilder, LitLineFrameStandsOutOnEveryBoard) {
     }
 }
 
-TEST(DatenBilder, PlusSignOfTheGreenTilesIsTheFontsFiveByFive) {
+TEST(DatenBilder, PlusDerGruenenSteineIstDasFuenfMalFuenfDerSchrift) {
     // At 320 x 200 a sign of three pixels reads as a dot.
     const Bild& s = sprites();
     for (int code = 13; code <= 23; ++code)
@@ -280,7 +280,7 @@ TEST(DatenBilder, PlusSignOfTheGreenTilesIsTheFontsFiveByFive) {
         }
 }
 
-TEST(DatenBilder, IntroLineStandsAsOneLineOfTheFont) {
+TEST(DatenBilder, VorspannzeileStehtAlsEineZeileDerSchrift) {
     // "PRÄSENTIEREN" rises from the picture file's piece (0, 155), 100 x 16,
     // onto the second logo, see-through, until it stands at (135, 131); with
     // "SPIELE" there it must read as one line: the same rows, and the word

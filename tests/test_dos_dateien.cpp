@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/font.h"
 #include "pc/dateien.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DosDateien, ExactNameFirstElseTheFirstCaseBlindMatch) {
+TEST_F(DosDateien, ErstDerGenaueNameSonstDerErsteOhneGrossUndKlein) {
     for (const char* n : {"ZEL.000", "zel.000", "zel.001", "Zel.001", "c_z88.fnt", "sub/zel005.mcp", "ZEL000.CMFX"})
         anlegen(n);
     const std::pair<const char*, const char*> faelle[] = {
@@ -56,7 +56,7 @@ TEST_F(DosDateien, ExactNameFirstElseTheFirstCaseBlindMatch) {
     for (auto [name, datei] : faelle) EXPECT_EQ(inhalt(name), datei) << name;
 }
 
-TEST_F(DosDateien, TheLoadersFindLowerCaseNames) {
+TEST_F(DosDateien, DieLaderFindenKleingeschriebeneNamen) {
     std::string schrift(2048, '\0');
     schrift[8 * 'A'] = 1;
     std::ofstream("c_z88.fnt", std::ios::binary) << schrift;

@@ -6,11 +6,11 @@
 
 #include "game/effekte.h"
 #include "game/regeln.h"
-#include "headless.h"
 #include "pc/dos.h"
 #include "pc/ende.h"
+#include "testmaschine.h"
 
-using Effekte = Headless;
+using Effekte = Testmaschine;
 
 namespace {
 
@@ -64,7 +64,7 @@ int tempo(uint8_t ebene) { return (ebene >> 5) + 1; }
 
 }  // namespace
 
-TEST_F(Effekte, PalRotTurnsTheRangeEitherWay) {
+TEST_F(Effekte, PalRotDrehtDenBereichInBeideRichtungen) {
     const std::pair<int16_t, int16_t> faelle[] = {{128, 159}, {159, 128}, {5, 5}, {0, 255}, {255, 0}, {7, 8}, {8, 7}};
     for (auto [start, end] : faelle) {
         SCOPED_TRACE(testing::Message() << start << ".." << end);
@@ -89,7 +89,7 @@ TEST_F(Effekte, PalRotTurnsTheRangeEitherWay) {
     }
 }
 
-TEST_F(Effekte, PalRotOfTheMenuIsARingOf32) {
+TEST_F(Effekte, PalRotDesMenusIstEinRingAus32) {
     uint8_t tabelle[768];
     for (int i = 0; i < 768; ++i) tabelle[i] = uint8_t(i * 7);
     std::vector<Farbe> vorher = farben(tabelle);
@@ -100,7 +100,7 @@ TEST_F(Effekte, PalRotOfTheMenuIsARingOf32) {
     EXPECT_EQ(farben(tabelle), vorher);
 }
 
-TEST_F(Effekte, PutPix1TouchesOnlyColoursUpTo140) {
+TEST_F(Effekte, PutPix1BeruehrtNurFarbenBis140) {
     for (auto [alt, neu] : {std::pair{0, 9}, {140, 9}, {141, 141}, {200, 200}, {255, 255}}) {
         std::memset(screenadr, 77, seite_bytes);
         screenadr[20 * 320 + 10] = uint8_t(alt);
@@ -113,7 +113,7 @@ TEST_F(Effekte, PutPix1TouchesOnlyColoursUpTo140) {
 // All stars set out from the right edge, each moving 1..8 pixels a frame by
 // its layer and drawn in colour layer / 16, until a button stops them; the
 // button is read once more before the starfield ends.
-TEST_F(Effekte, StarsLeaveTheRightEdgeUntilAButton) {
+TEST_F(Effekte, SterneVerlassenDenRechtenRandBisZumKnopf) {
     for (auto [bilder, k] : {std::pair{1, 1}, {5, 2}, {3, 4}}) {
         SCOPED_TRACE(testing::Message() << bilder << " frames, button " << k);
         std::memset(screenadr, 0, seite_bytes);
@@ -139,7 +139,7 @@ TEST_F(Effekte, StarsLeaveTheRightEdgeUntilAButton) {
 }
 
 // A star comes back at the right edge only once it has passed column 0.
-TEST_F(Effekte, StarsStartAgainBeyondTheLeftEdge) {
+TEST_F(Effekte, SterneBeginnenHinterDemLinkenRandNeu) {
     struct Fall {
         int bilder, tempo, x;
     };
@@ -163,7 +163,7 @@ TEST_F(Effekte, StarsStartAgainBeyondTheLeftEdge) {
 }
 
 // Stars pass behind the picture's colours above 140 and wipe the others.
-TEST_F(Effekte, StarsPassBehindBrightColours) {
+TEST_F(Effekte, SterneZiehenHinterHellenFarbenVorbei) {
     for (int i = 0; i < seite_bytes; ++i) screenadr[i] = uint8_t((i / 320 + i % 320) % 2 ? 141 : 140);
     std::vector<uint8_t> vorher(screenadr, screenadr + seite_bytes);
     sterne_laufen(60);

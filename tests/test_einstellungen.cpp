@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "headless.h"
 #include "host/window/einstellungen.h"
 #include "programm.h"
+#include "testmaschine.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,7 @@ void gleiche_werte(const Einstellungen& a, const Einstellungen& b) {
 
 }  // namespace
 
-TEST_F(Einstellung, PathFollowsTheBaseDirectories) {
+TEST_F(Einstellung, PfadFolgtDenBasisverzeichnissen) {
     EXPECT_EQ(einstellungen_pfad(), datei);
     setenv("XDG_CONFIG_HOME", "relativ", 1);  // not absolute: not to be used
     std::string heim = std::getenv("HOME") ? std::getenv("HOME") : "";
@@ -67,7 +67,7 @@ TEST_F(Einstellung, PathFollowsTheBaseDirectories) {
 
 // Written through a temporary file and a rename, read back the same; a
 // link to the file stays a link.
-TEST_F(Einstellung, RoundTrip) {
+TEST_F(Einstellung, HinUndZurueck) {
     EXPECT_EQ(einstellungen_schreiben(datei, alle), "");
     Einstellungen e;
     EXPECT_EQ(einstellungen_lesen(datei, e), "");
@@ -93,7 +93,7 @@ TEST_F(Einstellung, RoundTrip) {
 }
 
 // What the command line says wins; what it leaves open comes from the file.
-TEST_F(Einstellung, CommandLineWins) {
+TEST_F(Einstellung, KommandozeileGewinnt) {
     ASSERT_EQ(einstellungen_schreiben(datei, alle), "");
     Optionen frei;
     einstellungen_laden(frei);
@@ -119,7 +119,7 @@ TEST_F(Einstellung, CommandLineWins) {
 
 // Every line not understood is skipped, with one warning that names the
 // first; everything else in the file still counts.
-TEST_F(Einstellung, GarbledFile) {
+TEST_F(Einstellung, VerstuemmelteDatei) {
     schreiben(
         "[window]\n"
         "width = wide\n"
@@ -148,7 +148,7 @@ TEST_F(Einstellung, GarbledFile) {
 }
 
 // A file that cannot be read or written costs a warning, never the run.
-TEST_F(Einstellung, UnreadableAndUnwritable) {
+TEST_F(Einstellung, NichtLesbarUndNichtSchreibbar) {
     fs::create_directories(datei);  // the file's name taken by a folder
     Einstellungen e;
     EXPECT_NE(einstellungen_lesen(datei, e), "");
@@ -163,7 +163,7 @@ TEST_F(Einstellung, UnreadableAndUnwritable) {
 }
 
 // Headless runs neither read the file nor write it.
-TEST_F(Einstellung, HeadlessLeavesItAlone) {
+TEST_F(Einstellung, OhneFensterUnberuehrt) {
     schreiben("[window]\nthis is no setting\n");
     Lauf l = programm("wait 100\nquit\n");
     EXPECT_EQ(l.code, 0);

@@ -7,12 +7,12 @@
 
 #include "game/regeln.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/font.h"
 #include "opponent/schwach.h"
 #include "opponent/stark.h"
 #include "pc/dos.h"
 #include "pc/uhr.h"
+#include "testmaschine.h"
 #include "tests/test_gegner_stellungen.h"
 
 namespace {
@@ -35,10 +35,10 @@ struct Strategie {
 const Strategie strategien[] = {{"strong", wahl_ueberlegt, atari_ueberlegt},
                                 {"weak", wahl_ok, atari_ok}};
 
-class GegnerZug : public Headless {
+class GegnerZug : public Testmaschine {
 protected:
     void SetUp() override {
-        Headless::SetUp();
+        Testmaschine::SetUp();
         regeln_anfang();
         abfragen = 0;
         bild.clear();

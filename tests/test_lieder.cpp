@@ -214,7 +214,7 @@ Lied kleines_lied() {
 
 }  // namespace
 
-TEST(Lieder, SongsOfTheDataSetPlayUnderAdPlug) {
+TEST(Lieder, LiederDesDatensatzesSpielenUnterAdPlug) {
     struct Fall {
         const char *datei, *titel;
     };
@@ -242,7 +242,7 @@ TEST(Lieder, SongsOfTheDataSetPlayUnderAdPlug) {
     }
 }
 
-TEST(Lieder, BothSongsAreEquallyLoudWithHeadroom) {
+TEST(Lieder, BeideLiederGleichLautMitReserve) {
     // The menu's song and the game's follow each other: neither may jump out.
     const Aufnahme menue = aufnehmen(lesen(daten("ZEL000.CMF")));
     const Aufnahme spiel = aufnehmen(lesen(daten("ZEL001.CMF")));
@@ -254,7 +254,7 @@ TEST(Lieder, BothSongsAreEquallyLoudWithHeadroom) {
     EXPECT_NEAR(menue.rms_dbfs, spiel.rms_dbfs, 1.5);
 }
 
-TEST(Lieder, NotesStartWithoutAClick) {
+TEST(Lieder, NotenBeginnenOhneKnacken) {
     // A click is a jump of the wave where a note or drum is struck: a voice
     // that starts at full strength at once, or one still ringing whose wave
     // the chip restarts. It shows as a second difference far above the
@@ -282,7 +282,7 @@ TEST(Lieder, NotesStartWithoutAClick) {
     }
 }
 
-TEST(Lieder, SameBytesAtEveryRun) {
+TEST(Lieder, BeiJedemLaufDieselbenBytes) {
     namespace fs = std::filesystem;
     const fs::path basis = fs::path(testing::TempDir()) / ("lieder_" + std::to_string(getpid()));
     for (const char* lauf : {"1", "2"}) {
@@ -299,7 +299,7 @@ TEST(Lieder, SameBytesAtEveryRun) {
     EXPECT_FALSE(lieder_schreiben((basis / "fehlt").c_str()));
 }
 
-TEST(CmfBauen, DelaysOfEveryLengthPlayTheirTime) {
+TEST(CmfBauen, PausenJederLaengeSpielenIhreZeit) {
     // One note over the whole song: its note-off carries the whole length
     // as one delay, across the byte boundaries of the length encoding.
     for (uint32_t ticks : {1u, 127u, 128u, 16383u, 16384u, 300000u}) {
@@ -316,7 +316,7 @@ TEST(CmfBauen, DelaysOfEveryLengthPlayTheirTime) {
     }
 }
 
-TEST(CmfBauen, RefusesWhatThePlayersWouldPlayWrong) {
+TEST(CmfBauen, LehntAbWasDieSpielerFalschSpielten) {
     struct Fall {
         const char* was;
         void (*aendern)(Lied&);
@@ -366,7 +366,7 @@ TEST(CmfBauen, RefusesWhatThePlayersWouldPlayWrong) {
     }
 }
 
-TEST(Stimme, ReadsNotesChordsTiesAndRests) {
+TEST(Stimme, LiestNotenAkkordeBoegenUndPausen) {
     Lied l;  // 48 ticks a quarter, bars of two quarters
     const char* text = "C4q D#4e Bb3e | E4+G4q~ E4+G4e re | G4q. C5s B4s |";
     EXPECT_EQ(stimme(l, 2, 96, 96, text, 100), 384u);
@@ -389,7 +389,7 @@ TEST(Stimme, ReadsNotesChordsTiesAndRests) {
     EXPECT_EQ(k.noten[3].dauer, 36u);
 }
 
-TEST(Stimme, RefusesBadTextsAndAddsNothing) {
+TEST(Stimme, LehntSchlechteTexteAbUndFuegtNichtsHinzu) {
     struct Fall {
         const char* text;
         uint16_t viertel;
@@ -419,7 +419,7 @@ TEST(Stimme, RefusesBadTextsAndAddsNothing) {
     }
 }
 
-TEST(Stimme, DrumLinesAndStruckChords) {
+TEST(Stimme, TrommelzeilenUndAngeschlageneAkkorde) {
     Lied l;  // sixteenths of 12 ticks
     EXPECT_EQ(trommel(l, kanal_hihat, 42, 0, "X.x. |o...", 2), 192u);
     ASSERT_EQ(l.noten.size(), 6u);

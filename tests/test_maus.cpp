@@ -4,15 +4,15 @@
 
 #include "graphics/palette.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "host/bildschirmfoto.h"
 #include "media/maus.h"
 #include "pc/dos.h"
 #include "pc/ende.h"
 #include "pc/uhr.h"
 #include "pc/video.h"
+#include "testmaschine.h"
 
-using Maus = Headless;
+using Maus = Testmaschine;
 
 namespace {
 uint16_t treiber_x;
@@ -23,7 +23,7 @@ void fester_treiber(Regs& r) {
 }
 }  // namespace
 
-TEST_F(Maus, DriverXIsHalved) {
+TEST_F(Maus, TreiberXWirdHalbiert) {
     setvect(0x33, getvect(0x33), fester_treiber);
     for (auto [roh, soll] : {std::pair{639, 319}, {1, 0}, {0, 0}, {320, 160}}) {
         treiber_x = uint16_t(roh);
@@ -33,7 +33,7 @@ TEST_F(Maus, DriverXIsHalved) {
     }
 }
 
-TEST_F(Maus, InitAndHideTrackTheCursor) {
+TEST_F(Maus, InitUndHideFuehrenBuchUeberDenCursor) {
     mouse_s = 1;
     mausinit();
     EXPECT_EQ(mouse_h, 1);
@@ -42,7 +42,7 @@ TEST_F(Maus, InitAndHideTrackTheCursor) {
     EXPECT_EQ(mouse_h, 1);
 }
 
-TEST_F(Maus, PollingLetsTimePass) {
+TEST_F(Maus, AbfragenLassenZeitVergehen) {
     uint32_t t = uhr_ms();
     mausb();
     mausxy();
@@ -51,7 +51,7 @@ TEST_F(Maus, PollingLetsTimePass) {
 
 // A button held on entry must be released and pressed again; the wait
 // returns on the press, with the button still down.
-TEST_F(Maus, LoopWaitsForAFreshPress) {
+TEST_F(Maus, SchleifeWartetAufEinenNeuenDruck) {
     testlauf_beenden();
     std::string skript = temp_datei("s1.txt",
                                     "move 40 50\npress right\nwait 300\nrelease\nwait 200\n"
@@ -67,7 +67,7 @@ TEST_F(Maus, LoopWaitsForAFreshPress) {
     EXPECT_EQ(mausb(), 4);
 }
 
-TEST_F(Maus, ScriptClicksAndTakesAShot) {
+TEST_F(Maus, SkriptKlicktUndMachtEinBild) {
     testlauf_beenden();
     std::string skript = temp_datei("s2.txt", "wait 10\nclick 10 20\nwait 5\nshot bild.png\nquit\n");
     starten(skript);

@@ -20,7 +20,7 @@ void wort(std::string& d, size_t pos, uint16_t w) {
 
 }  // namespace
 
-TEST_F(Musik, SongsPlayTheirLength) {
+TEST_F(Musik, LiederSpielenIhreLaenge) {
     struct Fall {
         const char* name;
         std::vector<uint8_t> musik;
@@ -54,7 +54,7 @@ TEST_F(Musik, SongsPlayTheirLength) {
     }
 }
 
-TEST_F(Musik, SongsOutsideTheBufferAreRefused) {
+TEST_F(Musik, LiederAusserhalbDesPuffersWerdenAbgelehnt) {
     struct Fall {
         const char* name;
         size_t feld;
@@ -73,7 +73,7 @@ TEST_F(Musik, SongsOutsideTheBufferAreRefused) {
     }
 }
 
-TEST_F(Musik, StatusByteFromStartUntilStop) {
+TEST_F(Musik, StatusbyteVomStartBisZumHalt) {
     ASSERT_EQ(spielen(cmf_lied(eine_sekunde)), 1);
     delay(300);
     EXPECT_NE(cmf_status_lesen(), 0);
@@ -85,7 +85,7 @@ TEST_F(Musik, StatusByteFromStartUntilStop) {
     EXPECT_LE(bis_zum_ende(), 1020u);
 }
 
-TEST(CmfStrom, NoteOffsBecomeTransposedNoteOns) {
+TEST(CmfStrom, NoteOffsWerdenTransponierteNoteOns) {
     // 0x8n with running status, as a note-on of velocity 0 of the same note.
     const std::vector<uint8_t> ein = {0x00, 0x90, 0x3C, 0x7F, 0x00, 0x3E, 0x7F, 0x05, 0x81,
                                       0x3C, 0x40, 0x00, 0x3E, 0x40, 0x00, 0xFF, 0x2F, 0x00};
@@ -102,7 +102,7 @@ TEST(CmfStrom, NoteOffsBecomeTransposedNoteOns) {
     }
 }
 
-TEST(MusikWav, RenderedSongIsHeardAtOnce) {
+TEST(MusikWav, GerechnetesLiedIstSofortZuHoeren) {
     std::string pfad = temp_datei("lied.wav", "");
     Optionen o;
     o.headless = true;

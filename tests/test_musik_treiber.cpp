@@ -5,10 +5,10 @@
 
 #include "cmf_testlied.h"
 #include "fm/fmtreiber.h"
-#include "headless.h"
 #include "music/cmftreiber.h"
 #include "music/zelsnd.h"
 #include "pc/dos.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -33,23 +33,23 @@ std::vector<uint16_t> funktionen() {
     return f;
 }
 
-class Treiber : public Headless {
+class Treiber : public Testmaschine {
 protected:
     void SetUp() override {
-        Headless::SetUp();
+        Testmaschine::SetUp();
         anrufe.clear();
         antwort_reset = 0;
         cmf_irq = 0;
     }
     void TearDown() override {
         cmfdriver_ok = 0;
-        Headless::TearDown();
+        Testmaschine::TearDown();
     }
 };
 
 }  // namespace
 
-TEST_F(Treiber, FoundAtAnyNumberFrom0x80To0xBF) {
+TEST_F(Treiber, GefundenBeiJederNummerVon0x80Bis0xBF) {
     for (uint8_t nr : {0x80, 0x9C, 0xBF}) {
         fm_installieren(nr);
         EXPECT_EQ(cmfinit(), 1) << int(nr);
@@ -58,7 +58,7 @@ TEST_F(Treiber, FoundAtAnyNumberFrom0x80To0xBF) {
     }
 }
 
-TEST_F(Treiber, FirstMatchWinsAndIsReset) {
+TEST_F(Treiber, ErsterTrefferGewinntUndWirdZurueckgesetzt) {
     fm_installieren(0xA0);
     fremd_installieren(0x90);
     EXPECT_EQ(cmfinit(), 1);
@@ -66,7 +66,7 @@ TEST_F(Treiber, FirstMatchWinsAndIsReset) {
     EXPECT_EQ(funktionen(), std::vector<uint16_t>{8});
 }
 
-TEST_F(Treiber, NearMissesAreNoDriver) {
+TEST_F(Treiber, BeinaheTrefferSindKeinTreiber) {
     struct Fall {
         uint8_t nr;
         const char* name;
@@ -83,7 +83,7 @@ TEST_F(Treiber, NearMissesAreNoDriver) {
     EXPECT_TRUE(anrufe.empty());
 }
 
-TEST_F(Treiber, RefusedResetIsNoDriver) {
+TEST_F(Treiber, AbgelehnterResetIstKeinTreiber) {
     fremd_installieren(0x85);
     antwort_reset = 1;
     cmf_use();
@@ -91,7 +91,7 @@ TEST_F(Treiber, RefusedResetIsNoDriver) {
     EXPECT_EQ(funktionen(), std::vector<uint16_t>{8});
 }
 
-TEST_F(Treiber, StatusByteRegisteredAndWithdrawn) {
+TEST_F(Treiber, StatusbyteAngemeldetUndZurueckgezogen) {
     fremd_installieren(0x80);
     cmf_use();
     EXPECT_EQ(cmfdriver_ok, 1);
@@ -105,7 +105,7 @@ TEST_F(Treiber, StatusByteRegisteredAndWithdrawn) {
     EXPECT_EQ(anrufe[2].ax, 0);
 }
 
-TEST_F(Treiber, InstrumentCountDecidesTheStart) {
+TEST_F(Treiber, InstrumentzahlEntscheidetDenStart) {
     struct Fall {
         uint16_t c_itot;
         uint8_t ergebnis;
@@ -136,7 +136,7 @@ TEST_F(Treiber, InstrumentCountDecidesTheStart) {
     }
 }
 
-TEST_F(Treiber, ClockDivisor) {
+TEST_F(Treiber, Taktteiler) {
     fremd_installieren(0x80);
     ASSERT_EQ(cmfinit(), 1);
     struct Fall {
@@ -152,7 +152,7 @@ TEST_F(Treiber, ClockDivisor) {
     }
 }
 
-TEST_F(Treiber, SongWithoutClockIsNotStarted) {
+TEST_F(Treiber, LiedOhneTaktStartetNicht) {
     fremd_installieren(0x80);
     ASSERT_EQ(cmfinit(), 1);
     std::string lied = cmf_lied(eine_sekunde, 0);

@@ -28,7 +28,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Wiedergabe, FilesUpTo20000BytesLoad) {
+TEST_F(Wiedergabe, DateienBis20000BytesLaden) {
     std::string passt(sizeof music, 'p'), zu_gross(sizeof music + 1, 'g');
     temp_datei("PASST.CMF", passt);
     temp_datei("GROSS.CMF", zu_gross);
@@ -39,7 +39,7 @@ TEST_F(Wiedergabe, FilesUpTo20000BytesLoad) {
     EXPECT_TRUE(geladen(passt)) << "a refused file leaves the buffer as it was";
 }
 
-TEST_F(Wiedergabe, MusicOffLoadsWithoutWaitingOrStarting) {
+TEST_F(Wiedergabe, MusikAusLaedtOhneWartenOderStarten) {
     uint32_t t = uhr_ms();
     c_play(1);
     EXPECT_EQ(uhr_ms(), t);
@@ -55,7 +55,7 @@ TEST_F(Wiedergabe, MusicOffLoadsWithoutWaitingOrStarting) {
     EXPECT_EQ(cmfloop, 1);
 }
 
-TEST_F(Wiedergabe, NoFileStopsAndStaysSilent) {
+TEST_F(Wiedergabe, KeineDateiHaeltAnUndBleibtStill) {
     soundon = 1;
     for (uint8_t nummer : {12, 5}) {
         c_play(0);
@@ -72,7 +72,7 @@ TEST_F(Wiedergabe, NoFileStopsAndStaysSilent) {
     }
 }
 
-TEST_F(Wiedergabe, SongLoopRestartsOnlyAFinishedSong) {
+TEST_F(Wiedergabe, SongLoopStartetNurEinBeendetesLiedNeu) {
     soundon = 1;
     c_play(0);
     delay(500);
@@ -89,7 +89,7 @@ TEST_F(Wiedergabe, SongLoopRestartsOnlyAFinishedSong) {
     EXPECT_EQ(cmf_status_lesen(), 0);
 }
 
-TEST_F(Wiedergabe, RestartWhilePlayingBeginsAgain) {
+TEST_F(Wiedergabe, NeustartWaehrendEsSpieltBeginntVonVorn) {
     soundon = 1;
     c_play(0);
     delay(600);
@@ -101,7 +101,7 @@ TEST_F(Wiedergabe, RestartWhilePlayingBeginsAgain) {
     EXPECT_LE(ms, 1020u);
 }
 
-TEST_F(Wiedergabe, SongAusStopsAndEndsRepeating) {
+TEST_F(Wiedergabe, SongAusHaeltAnUndBeendetDieWiederholung) {
     soundon = 1;
     c_play(0);
     uint32_t t = uhr_ms();
@@ -115,7 +115,7 @@ TEST_F(Wiedergabe, SongAusStopsAndEndsRepeating) {
     EXPECT_EQ(uhr_ms(), t + 40) << "nothing to stop, no wait";
 }
 
-TEST_F(Wiedergabe, DeLayWaitsItsTimeWithAndWithoutMusic) {
+TEST_F(Wiedergabe, DeLayWartetSeineZeitMitUndOhneMusik) {
     soundon = 1;
     for (bool mit_musik : {false, true}) {
         if (mit_musik) c_play(1);

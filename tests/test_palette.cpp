@@ -5,20 +5,20 @@
 #include "graphics/palette.h"
 #include "graphics/rnd_copy.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "pc/dos.h"
 #include "pc/uhr.h"
 #include "pc/video.h"
+#include "testmaschine.h"
 
-using Palette = Headless;
+using Palette = Testmaschine;
 
-TEST_F(Palette, FarbsetLoadsTheWholeDac) {
+TEST_F(Palette, FarbsetLaedtDenGanzenDac) {
     for (int i = 0; i < 768; ++i) farb[i] = uint8_t(i % 64);
     farbset();
     EXPECT_EQ(std::memcmp(vga_dac, farb, 768), 0);
 }
 
-TEST_F(Palette, FadeTakesOneStepPerLevelOfTheBrightest) {
+TEST_F(Palette, BlendeBrauchtEinenSchrittJeStufeDerHellsten) {
     struct Fall {
         uint8_t hellste;
         uint32_t schritte;
@@ -47,7 +47,7 @@ void dac_spion(Regs& r) {
 }
 }  // namespace
 
-TEST_F(Palette, FadeIsLinearInDacUnits) {
+TEST_F(Palette, BlendeIstLinearInDacStufen) {
     std::memset(farb, 0, 768);
     farb[0] = 63, farb[1] = 20, farb[3] = 10, farb[4] = 10;
     dac_folge.clear();
@@ -63,7 +63,7 @@ TEST_F(Palette, FadeIsLinearInDacUnits) {
     EXPECT_EQ(dac_folge[61][0], 1);
 }
 
-TEST_F(Palette, ClosingWipeColoursTheWholeScreenOnly) {
+TEST_F(Palette, SchliessendeBlendeFaerbtNurDenGanzenSchirm) {
     for (int i = 0; i < seite_bytes; ++i) screenadr[i] = uint8_t(i);
     std::memset(kit5, 4, seite_bytes);
     uint64_t t0 = uhr_us();
@@ -76,7 +76,7 @@ TEST_F(Palette, ClosingWipeColoursTheWholeScreenOnly) {
     EXPECT_EQ(uhr_us(), t0);
 }
 
-TEST_F(Palette, OpeningWipeEndsWithPage5) {
+TEST_F(Palette, OeffnendeBlendeEndetMitSeite5) {
     for (int i = 0; i < seite_bytes; ++i) kit5[i] = uint8_t(i * 13 + 1);
     std::vector<uint8_t> seite5(kit5, kit5 + seite_bytes);
     std::memset(screenadr, 0, seite_bytes);
@@ -85,7 +85,7 @@ TEST_F(Palette, OpeningWipeEndsWithPage5) {
     EXPECT_EQ(std::vector<uint8_t>(kit5, kit5 + seite_bytes), seite5);
 }
 
-TEST(Dissolve, SequenceStartsAsKnownAndCoversThePageOnce) {
+TEST(Aufloesung, FolgeBeginntWieBekanntUndDecktDieSeiteEinmal) {
     uint16_t r = 0;
     for (uint16_t soll : {87, 1566, 26709, 60924, 52755, 44954}) {
         r = rnd_weiter(r);
@@ -100,7 +100,7 @@ TEST(Dissolve, SequenceStartsAsKnownAndCoversThePageOnce) {
     }
 }
 
-TEST_F(Palette, DissolveEndsWithThePageAndSelectsTheScreen) {
+TEST_F(Palette, AufloesungEndetMitDerSeiteAufDemSchirm) {
     for (int i = 0; i < seite_bytes; ++i) kit3[i] = uint8_t(i * 3 + 1);
     std::memset(screenadr, 0, seite_bytes);
     zielwahl(2);

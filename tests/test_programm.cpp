@@ -16,10 +16,10 @@
 
 #include "game/hauptmenu.h"
 #include "game/zustand.h"
-#include "headless.h"
 #include "host/maschine.h"
 #include "pc/ende.h"
 #include "programm.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string stumme_roehre() {
 
 }  // namespace
 
-TEST(Programm, StartsOnTheTextScreenAndReachesTheMenu) {
+TEST(Programm, StartetAufDemTextschirmUndErreichtDasMenu) {
     Lauf l = programm(std::string("state\nuntil intro 2000\nstate\n") + ins_menu + "state\nquit\n");
     ASSERT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(erste_zeile(l.aus), "ZELMOR VERSION 1.0");
@@ -67,7 +67,7 @@ TEST(Programm, StartsOnTheTextScreenAndReachesTheMenu) {
 
 // "KLICK" waits for a fresh press: a button held since long before does not
 // count, and only the second click after it leaves the intro.
-TEST(Programm, IntroNeedsTwoFreshClicks) {
+TEST(Programm, VorspannBrauchtZweiNeueKlicks) {
     Lauf l = programm(
         "press\n"
         "wait 40000\n"
@@ -86,7 +86,7 @@ TEST(Programm, IntroNeedsTwoFreshClicks) {
     EXPECT_EQ(l.zustaende[2].at("screen").text, "menu");
 }
 
-TEST(Programm, IntroWithoutAClickOutlastsUntil) {
+TEST(Programm, VorspannOhneKlickDauertLaengerAlsUntil) {
     Lauf l = programm("until intro\nstate\nuntil menu 120000\nstate\n");
     EXPECT_EQ(l.code, 3);
     EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
@@ -94,7 +94,7 @@ TEST(Programm, IntroWithoutAClickOutlastsUntil) {
     EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
 }
 
-TEST(Programm, ExitCodes) {
+TEST(Programm, Endcodes) {
     struct Fall {
         const char* skript;
         std::vector<std::string> optionen;
@@ -128,7 +128,7 @@ TEST(Programm, ExitCodes) {
 // Any of the four signals ends the program at once, also while it waits for
 // the driving program's next line, from standard input or from a named pipe
 // whose writer is slow, and ends it cleanly: the WAV file is finished.
-TEST(Programm, SignalsEndARunWaitingForItsScript) {
+TEST(Programm, SignaleBeendenEinenLaufDerAufSeinSkriptWartet) {
     for (bool roehre : {false, true}) {
         for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
             SCOPED_TRACE(testing::Message() << (roehre ? "named pipe, " : "standard input, ") << strsignal(nr));
@@ -148,7 +148,7 @@ TEST(Programm, SignalsEndARunWaitingForItsScript) {
 
 // Paths on the command line are meant from where the program was started,
 // not from the data folder it changes to.
-TEST(Programm, RelativePathsFromTheStartDirectory) {
+TEST(Programm, RelativePfadeVomStartordner) {
     std::string ordner = temp_datei("s.txt", "");
     ordner.erase(ordner.rfind('/'));
     std::ofstream(ordner + "/s.txt") << "wait 50\nshot bild.png\nquit\n";
@@ -164,7 +164,7 @@ TEST(Programm, RelativePathsFromTheStartDirectory) {
 // A bad line is reported with its number, at most 80 characters of it,
 // control bytes escaped. A script file is checked before anything runs (no
 // banner, no state); a stream only as far as it has been read.
-TEST(Programm, BadScripts) {
+TEST(Programm, SchlechteSkripte) {
     struct Fall {
         std::string skript;
         std::vector<std::string> optionen;
@@ -215,7 +215,7 @@ TEST(Programm, BadScripts) {
 }
 
 // Where the data folder is wrong the user is told why.
-TEST(Programm, DataFolderWords) {
+TEST(Programm, DatenordnerUndWasErDazuSagt) {
     const std::string leer = leerer_ordner("leere-daten"), datei = temp_datei("keinordner", "");
     const std::tuple<std::string, int, std::string> faelle[] = {
         {leer + "/fehlt", 2, "cannot change to data directory " + leer + "/fehlt: No such file or directory"},
@@ -233,7 +233,7 @@ TEST(Programm, DataFolderWords) {
 }
 
 // Without the card nothing is said; BLASTER alone does not make a card.
-TEST(Programm, WithoutSoundOnlyTheBanner) {
+TEST(Programm, OhneTonNurDasBanner) {
     for (std::optional<std::string> blaster : {std::optional<std::string>{}, std::optional<std::string>{"A220 I5 D1 T4"}}) {
         Lauf l = programm(std::string(ins_menu) + "state\nquit\n", {{"--seed", "1", "--nosound"}, blaster});
         ASSERT_EQ(l.code, 0) << l.fehler;
@@ -247,7 +247,7 @@ TEST(Programm, WithoutSoundOnlyTheBanner) {
 // Headless the card is there unless --nosound, which takes BLASTER away
 // too; a machine with BLASTER but no driver is put together here, in a
 // child process of its own, as main would start the program.
-TEST(Programm, BlasterWithoutDriverSaysSoAndGoesOn) {
+TEST(Programm, BlasterOhneTreiberSagtEsUndMachtWeiter) {
     std::string aus = temp_datei("blaster-aus.txt", "");
     std::string skript = temp_datei("blaster.txt", std::string(ins_menu) + "state\nquit\n");
     std::fflush(stdout);

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "headless.h"
 #include "programm.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ size_t zeilen(const std::string& s) { return size_t(std::count(s.begin(), s.end(
 
 }  // namespace
 
-TEST(ProgrammAusgaben, WavToAFullDeviceIsReported) {
+TEST(ProgrammAusgaben, WavAufEinVollesGeraetWirdGemeldet) {
     Lauf l = programm("wait 3000\nquit\n", {{"--wav", "/dev/full"}, {}});
     EXPECT_EQ(l.code, 4);
     EXPECT_NE(l.fehler.find("cannot write /dev/full: No space left on device"), std::string::npos) << l.fehler;
@@ -56,7 +56,7 @@ TEST(ProgrammAusgaben, WavToAFullDeviceIsReported) {
 
 // The header follows the music at least once a second, so a run killed
 // without warning leaves a file that plays up to the last update.
-TEST(ProgrammAusgaben, KilledRunLeavesAPlayableWav) {
+TEST(ProgrammAusgaben, AbgebrochenerLaufHinterlaesstEinSpielbaresWav) {
     std::string wav = temp_datei("getoetet.wav", "");
     Sitzung s({{"--seed", "1", "--wav", wav}, {}});
     ASSERT_TRUE(s.frage("wait 5000\n")) << s.fehler();
@@ -67,7 +67,7 @@ TEST(ProgrammAusgaben, KilledRunLeavesAPlayableWav) {
 }
 
 // Without the card there is no music; the file holds silence as long as the run.
-TEST(ProgrammAusgaben, NosoundWavIsSilence) {
+TEST(ProgrammAusgaben, NosoundWavIstStille) {
     std::string wav = temp_datei("still.wav", "");
     Lauf l = programm("wait 2000\nquit\n", {{"--nosound", "--wav", wav}, {}});
     EXPECT_EQ(l.code, 0);
@@ -80,7 +80,7 @@ TEST(ProgrammAusgaben, NosoundWavIsSilence) {
 
 // A shot that cannot be written ends the script with 4 and leaves nothing
 // behind, not even a part of the file; one that can leaves exactly itself.
-TEST(ProgrammAusgaben, ShotIsCompleteOrReported) {
+TEST(ProgrammAusgaben, BildIstVollstaendigOderGemeldet) {
     struct Fall {
         const char* name;
         bool ordner_da, ordner_weg;

@@ -9,9 +9,9 @@
 namespace {
 
 // The menu's settings as one row: menu[0], menu[1], ri, schwach, soundon.
-using Wahl = std::array<long, 5>;
+using Menustand = std::array<long, 5>;
 
-Wahl wahl(const Zustand& z) {
+Menustand menustand(const Zustand& z) {
     return {z.at("menu")[0], z.at("menu")[1], z.at("ri"), z.at("schwach"), z.at("soundon")};
 }
 
@@ -23,8 +23,8 @@ std::string zeile(const char* befehl, int x, int y) {
 
 // Each click changes its own setting and no other; the same-board area does
 // nothing before a board has been dealt.
-TEST(ProgrammMenu, EveryAreaSetsItsOwnSetting) {
-    const std::pair<Punkt, Wahl> schritte[] = {
+TEST(ProgrammMenu, JedeFlaecheSetztIhreEigeneEinstellung) {
+    const std::pair<Punkt, Menustand> schritte[] = {
         {voll, {1, 0, 0, 1, 1}},
         {gleich, {1, 0, 0, 1, 1}},
         {luecken, {2, 0, 0, 1, 1}},
@@ -45,13 +45,13 @@ TEST(ProgrammMenu, EveryAreaSetsItsOwnSetting) {
     for (size_t k = 0; k < std::size(schritte); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(l.zustaende[k].at("screen").text, "menu");
-        EXPECT_EQ(wahl(l.zustaende[k]), schritte[k].second);
+        EXPECT_EQ(menustand(l.zustaende[k]), schritte[k].second);
         EXPECT_EQ(l.zustaende[k].at("gespielt"), 0);
     }
 }
 
 // The bounds of an area belong to it; the pixel beyond does not.
-TEST(ProgrammMenu, AreaBoundsAreInclusive) {
+TEST(ProgrammMenu, FlaechengrenzenGehoerenDazu) {
     const std::pair<Punkt, bool> staerke_punkte[] = {
         {{31, 172}, true}, {{41, 179}, true}, {{30, 175}, false},
         {{42, 175}, false}, {{36, 171}, false}, {{36, 180}, false},
@@ -84,7 +84,7 @@ TEST(ProgrammMenu, AreaBoundsAreInclusive) {
 }
 
 // A press acts once however long it is held, and only where it began.
-TEST(ProgrammMenu, PressActsOnceAndOnlyWhereItBegan) {
+TEST(ProgrammMenu, DruckWirktEinmalUndNurWoErBegann) {
     Lauf l = programm(std::string(ins_menu) +
                       zeile("move", staerke.x, staerke.y) +
                       "press\nwait 1000\nstate\nrelease\nwait 100\nstate\n" +
@@ -104,7 +104,7 @@ TEST(ProgrammMenu, PressActsOnceAndOnlyWhereItBegan) {
 // A replay restores the dealt board with the opponent of that deal, but
 // starts in the direction the menu shows now; a new deal takes the menu's
 // opponent.
-TEST(ProgrammMenu, ReplayKeepsTheOpponentAndFollowsTheDirection) {
+TEST(ProgrammMenu, WiederholungBehaeltDenGegnerUndFolgtDerRichtung) {
     // The answer's press is still unreleased for the menu until a frame has
     // seen no button, as for a hand that lets go after the menu is back.
     const std::string aussteigen =
@@ -125,7 +125,7 @@ TEST(ProgrammMenu, ReplayKeepsTheOpponentAndFollowsTheDirection) {
     EXPECT_EQ(erstes.at("punkte").zahlen(), (std::vector<long>{0, -10000, 0}));
 
     EXPECT_EQ(menu.at("screen").text, "menu");
-    EXPECT_EQ(wahl(menu), (Wahl{0, 1, 1, 1, 1}));
+    EXPECT_EQ(menustand(menu), (Menustand{0, 1, 1, 1, 1}));
 
     EXPECT_EQ(wieder.at("feld1").liste.size(), 12u);
     for (const char* gleich_bleibt : {"spalte", "zeile", "dran", "zufall"})
@@ -147,7 +147,7 @@ TEST(ProgrammMenu, ReplayKeepsTheOpponentAndFollowsTheDirection) {
 // The quit question: a press that opened it is no answer, a click beside the
 // buttons neither; "no" goes back to the menu, "yes" to the farewell, which
 // runs until a click ends the program.
-TEST(ProgrammMenu, QuitQuestionAndFarewell) {
+TEST(ProgrammMenu, EndefrageUndAbschied) {
     Lauf l = programm(std::string(ins_menu) +
                       klick(beenden) + "until dialog 2000\nstate\n" +
                       klick({141, 133}) + klick({110, 127}) + "state\n" +
@@ -168,7 +168,7 @@ TEST(ProgrammMenu, QuitQuestionAndFarewell) {
 
 // With the driver the sound area switches music 0 off and on again. The
 // menu lets a song that has ended rest; the quit question starts it again.
-TEST(ProgrammMenu, MusicWithTheDriver) {
+TEST(ProgrammMenu, MusikMitDemTreiber) {
     Lauf l = programm(std::string(ins_menu) + "state\n" +
                       klick(musik) + "state\n" +
                       klick(musik) + "wait 500\nstate\n" +   // after c_play's 400 ms
@@ -186,7 +186,7 @@ TEST(ProgrammMenu, MusicWithTheDriver) {
     EXPECT_EQ(l.zustaende[4].at("screen").text, "dialog");
 }
 
-TEST(ProgrammMenu, MusicAreaDoesNothingWithoutTheDriver) {
+TEST(ProgrammMenu, MusikflaecheTutOhneTreiberNichts) {
     Lauf l = programm(std::string(ins_menu) + klick(musik) + "state\n" + klick(musik) + "state\n",
                       {{"--seed", "1", "--nosound"}, {}});
     ASSERT_EQ(l.code, 0) << l.fehler;

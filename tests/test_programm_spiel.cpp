@@ -11,7 +11,7 @@ long punkte_von(long code) { return code < 12 ? -2 * code : 2 * (code - 12); }
 
 }  // namespace
 
-TEST(ProgrammSpiel, FullGameAgainstTheComputer) {
+TEST(ProgrammSpiel, GanzePartieGegenDenComputer) {
     Sitzung s({{"--seed", "3"}, {}});
     auto z = s.frage(std::string(ins_menu) + klick(voll) + klick(los) + "until game 5000\n");
     ASSERT_TRUE(z) << s.fehler();
@@ -54,7 +54,7 @@ TEST(ProgrammSpiel, FullGameAgainstTheComputer) {
 // Two players driven only by "until game" and clicks, no waits: the screen
 // says "game" only while the loop waits for a pick, so no click is lost in
 // an animation or the turn change.
-TEST(ProgrammSpiel, TwoPlayersWithoutWaitsLoseNoClick) {
+TEST(ProgrammSpiel, ZweiSpielerOhnePausenVerlierenKeinenKlick) {
     Sitzung s({{"--seed", "5"}, {}});
     auto z = s.frage(std::string(ins_menu) + klick(zweiter) + klick(voll) + klick(los) + "until game 5000\n");
     ASSERT_TRUE(z) << s.fehler();
@@ -82,7 +82,7 @@ TEST(ProgrammSpiel, TwoPlayersWithoutWaitsLoseNoClick) {
 // The computer waits 300 ms before it shows its choice, which flashes for
 // 1.6 s: the board is unchanged shortly before both have passed, changed
 // shortly after.
-TEST(ProgrammSpiel, ComputerPausesBeforeItsMove) {
+TEST(ProgrammSpiel, ComputerPausiertVorSeinemZug) {
     Sitzung s({{"--seed", "3"}, {}});
     auto z = s.frage(std::string(ins_menu) + klick(voll) + klick(los) + "until game|computer 5000\n");
     ASSERT_TRUE(z) << s.fehler();

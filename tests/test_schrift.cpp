@@ -2,16 +2,16 @@
 #include <cstring>
 
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/font.h"
+#include "testmaschine.h"
 
 namespace {
 
 // Every glyph a full 5 x 8 block, except '1' whose only pixel is column 0 of row 0.
-class Schrift : public Headless {
+class Schrift : public Testmaschine {
 protected:
     void SetUp() override {
-        Headless::SetUp();
+        Testmaschine::SetUp();
         std::memset(zsatz, 0x1F, sizeof zsatz);
         std::memset(&zsatz[uint8_t('1')], 0, 8);
         std::memset(&zsatz[uint8_t('1')].fnt[0], 1, 1);
@@ -31,7 +31,7 @@ protected:
 
 }  // namespace
 
-TEST(Font, FileBitsAndMissingFile) {
+TEST(Fontdatei, BitsUndFehlendeDatei) {
     std::string inhalt(2048, '\0');
     inhalt[8 * 'A' + 2] = char(0b10001);
     fontload(temp_datei("F.FNT", inhalt).c_str());
@@ -48,7 +48,7 @@ TEST(Font, FileBitsAndMissingFile) {
     EXPECT_EQ(fntbit(2, 0, 0), 1);
 }
 
-TEST_F(Schrift, PlacementOfText) {
+TEST_F(Schrift, PlatzDesTextes) {
     static const std::string lang(60, 'X');
     struct Fall {
         const char* text;
@@ -71,12 +71,12 @@ TEST_F(Schrift, PlacementOfText) {
     EXPECT_EQ(zadr, kad4);
 }
 
-TEST_F(Schrift, EmptyTextDrawsNothing) {
+TEST_F(Schrift, LeererTextZeichnetNichts) {
     fprint(4, "", 10, 10, 7, 0);
     for (int i = 0; i < seite_bytes; ++i) ASSERT_EQ(kit4[i], 50);
 }
 
-TEST_F(Schrift, OpaqueBackgroundSkipsTheGapColumns) {
+TEST_F(Schrift, DeckenderHintergrundLaesstDieLueckenspaltenAus) {
     fprint(4, "11", 100, 20, 7, 0);
     EXPECT_EQ(kit4[20 * 320 + 100], 7);
     EXPECT_EQ(kit4[20 * 320 + 101], 0);
@@ -87,7 +87,7 @@ TEST_F(Schrift, OpaqueBackgroundSkipsTheGapColumns) {
     EXPECT_EQ(kit4[20 * 320 + 201], 50) << "transparent background";
 }
 
-TEST_F(Schrift, NumbersEndAtTheRightEdge) {
+TEST_F(Schrift, ZahlenEndenAmRechtenRand) {
     struct Fall {
         int32_t zahl;
         int16_t px;
@@ -108,7 +108,7 @@ TEST_F(Schrift, NumbersEndAtTheRightEdge) {
     }
 }
 
-TEST_F(Schrift, TextNeverLeavesThePage) {
+TEST_F(Schrift, TextVerlaesstNieDieSeite) {
     std::memset(kit5, 1, seite_bytes);
     fprint(4, "XXXXXXXXXX", 300, 196, 7, 0);
     fprintz(4, -123456789, 5, -4, 7, 0);

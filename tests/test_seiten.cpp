@@ -6,14 +6,14 @@
 
 #include "graphics/bresnham.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "pc/dos.h"
 #include "pc/uhr.h"
 #include "pc/video.h"
+#include "testmaschine.h"
 
-using Seiten = Headless;
+using Seiten = Testmaschine;
 
-TEST_F(Seiten, SelectionMapsEveryOtherNumberToTheScreen) {
+TEST_F(Seiten, JedeAndereNummerMeintDenSchirm) {
     for (int8_t n : {0, 6, -1, 100}) {
         kitwahl(n);
         zielwahl(n);
@@ -26,7 +26,7 @@ TEST_F(Seiten, SelectionMapsEveryOtherNumberToTheScreen) {
     EXPECT_EQ(seite_von(kad0), screenadr);
 }
 
-TEST_F(Seiten, ClearFillsThePageAndLeavesItSelected) {
+TEST_F(Seiten, LoeschenFuelltDieSeiteUndLaesstSieEingestellt) {
     std::memset(kit2, 9, seite_bytes);
     vgacls(7, 3);
     EXPECT_EQ(zadr, kad3);
@@ -34,14 +34,14 @@ TEST_F(Seiten, ClearFillsThePageAndLeavesItSelected) {
     EXPECT_EQ(kit2[0], 9);
 }
 
-TEST_F(Seiten, WholePageCopyLeavesTheSourceAlone) {
+TEST_F(Seiten, GanzseitenkopieLaesstDieQuelleUnberuehrt) {
     for (int i = 0; i < seite_bytes; ++i) kit1[i] = uint8_t(i * 7);
     scopyd(kad1, kad0);
     EXPECT_EQ(std::memcmp(screenadr, kit1, seite_bytes), 0);
     EXPECT_EQ(kit1[1234], uint8_t(1234 * 7));
 }
 
-TEST_F(Seiten, RectangleCopies) {
+TEST_F(Seiten, Rechteckkopien) {
     for (int i = 0; i < seite_bytes; ++i) kit2[i] = uint8_t(i % 251 + 1);
     // A full-width row copies exactly that row.
     vgacls(0, 0);
@@ -68,7 +68,7 @@ TEST_F(Seiten, RectangleCopies) {
     EXPECT_EQ(kit4[10 * 320 + 12], 255);
 }
 
-TEST_F(Seiten, RectanglePastColumn319GoesOnInTheNextRow) {
+TEST_F(Seiten, RechteckUeberSpalte319GehtInDerNaechstenZeileWeiter) {
     std::memset(kit1, 3, seite_bytes);
     vgacls(0, 4);
     rc_copy(kad1, 0, 0, 10, 1, kad4, 315, 20);
@@ -80,7 +80,7 @@ TEST_F(Seiten, RectanglePastColumn319GoesOnInTheNextRow) {
 
 // Nothing reaches past a page: kit5 follows kit4 in memory on most builds,
 // and AddressSanitizer reports any write outside the arrays.
-TEST_F(Seiten, NothingIsWrittenOutsideAPage) {
+TEST_F(Seiten, NichtsWirdAusserhalbEinerSeiteGeschrieben) {
     std::memset(kit1, 9, seite_bytes);
     std::memset(kit5, 1, seite_bytes);
     std::memset(kit3, 1, seite_bytes);
@@ -110,7 +110,7 @@ std::set<std::pair<int, int>> gezeichnet(const uint8_t* p, uint8_t farbe) {
 
 }  // namespace
 
-TEST_F(Seiten, LinePixelSets) {
+TEST_F(Seiten, PunkteDerLinien) {
     struct Fall {
         int x1, y1, x2, y2;
         std::vector<std::pair<int, int>> pixel;
@@ -132,7 +132,7 @@ TEST_F(Seiten, LinePixelSets) {
     }
 }
 
-TEST_F(Seiten, LongLinesHaveBothEnds) {
+TEST_F(Seiten, LangeLinienHabenBeideEnden) {
     vgacls(0, 4);
     linie(4, 242, 50, 3, 50, 255);
     EXPECT_EQ(gezeichnet(kit4, 255).size(), 240u);
@@ -143,7 +143,7 @@ TEST_F(Seiten, LongLinesHaveBothEnds) {
     EXPECT_TRUE(s.count({60, 4}) && s.count({60, 194}));
 }
 
-TEST_F(Seiten, VsyncWaitsForTheNextRefreshTick) {
+TEST_F(Seiten, VsyncWartetAufDenNaechstenBildtakt) {
     uint64_t t0 = uhr_us();
     vsync();
     uint64_t t1 = uhr_us();

@@ -58,7 +58,7 @@ double erwartet(const Quelle& q, int x, int y, int b, int h, int c) {
     return summe / gewicht;
 }
 
-TEST(Skalierer, EveryPixelIsTheAreaAverageAndTheBarsAreBlack) {
+TEST(Skalierer, JederPunktIstDasFlaechenmittelUndDieBalkenSindSchwarz) {
     struct Fall {
         int b, h;
         bool quadrat;
@@ -97,7 +97,7 @@ TEST(Skalierer, EveryPixelIsTheAreaAverageAndTheBarsAreBlack) {
 }
 
 // At whole multiples nothing is blended: each source pixel is a block.
-TEST(Skalierer, WholeMultiplesAreCrisp) {
+TEST(Skalierer, GanzeVielfacheSindScharf) {
     Quelle q = zufallsbild(vga_breite, vga_hoehe);
     std::vector<uint32_t> pixel = fenster(q, 960, 600, true);
     for (int y = 0; y < 600; ++y)
@@ -107,7 +107,7 @@ TEST(Skalierer, WholeMultiplesAreCrisp) {
 
 // A band drawn alone gives the same rows as the whole picture, also
 // starting on a blended row, and leaves the rows around it alone.
-TEST(Skalierer, ABandAloneEqualsTheWholePicture) {
+TEST(Skalierer, EinStreifenAlleinGleichtDemGanzenBild) {
     Quelle q = zufallsbild(vga_breite, vga_hoehe);
     Skalierung s = skalierung_planen(vga_breite, vga_hoehe, 960, 720);
     std::vector<uint32_t> ganz(960 * 720), band(960 * 720, 7);
@@ -120,7 +120,7 @@ TEST(Skalierer, ABandAloneEqualsTheWholePicture) {
 
 // The window rows each source row reaches: every row that shows it,
 // blended ones included, and bands that meet are one.
-TEST(Skalierer, BandsOfChangedRows) {
+TEST(Skalierer, StreifenGeaenderterZeilen) {
     Achse a = achse_planen(200, 720);  // 3.6 rows a source row
     std::vector<uint8_t> geaendert(200, 0);
     std::vector<Streifen> s;

@@ -118,7 +118,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Partie, PlayerAgainstEachStrategyAndTwoPlayers) {
+TEST_F(Partie, SpielerGegenJedeStrategieUndZweiSpieler) {
     struct Fall {
         const char* name;
         int16_t gegner;

@@ -10,10 +10,10 @@
 #include "game/spielbild.h"
 #include "game/zustand.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/archiv.h"
 #include "music/zelsnd.h"
 #include "spiel_fixture.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Klicks, ClicksOffTheLineDoNothing) {
+TEST_F(Klicks, KlicksNebenDerLinieTunNichts) {
     // (280, 180) and (242, 190) lie just outside the abort area.
     los("until game 5000\nwait 100\nclick " + zelle(5, 5) + "\nwait 100\nclick " + zelle(2, 3) +
         "\nwait 100\nclick 1 1\nwait 100\nclick 280 100\nwait 100\nclick 240 190\nwait 100\n"
@@ -51,7 +51,7 @@ TEST_F(Klicks, ClicksOffTheLineDoNothing) {
     EXPECT_STREQ(schirm_name(), "game");
 }
 
-TEST_F(Klicks, ClickOnTheLineTakesTheTile) {
+TEST_F(Klicks, KlickAufDieLinieNimmtDenStein) {
     los("until game 5000\nwait 100\nclick " + zelle(2, 7) + "\nwait 300\nquit\n");
     EXPECT_TRUE(spielen());
     EXPECT_EQ(feld1[2][7], 0);
@@ -63,7 +63,7 @@ TEST_F(Klicks, ClickOnTheLineTakesTheTile) {
 
 // A cell reaches from its first pixel to its last: column 2 is x 43..62,
 // row 7 is y 116..131.
-TEST_F(Klicks, CellEdgesBelongToTheCell) {
+TEST_F(Klicks, FeldraenderGehoerenZumFeld) {
     for (auto [x, y] : {std::pair{43, 120}, {62, 120}, {52, 116}, {52, 131}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         los("until game 5000\nwait 100\nclick " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\nquit\n");
@@ -73,7 +73,7 @@ TEST_F(Klicks, CellEdgesBelongToTheCell) {
     }
 }
 
-TEST_F(Klicks, HeldButtonTakesTheFirstLegalTileItPasses) {
+TEST_F(Klicks, GehaltenerKnopfNimmtDenErstenErlaubtenStein) {
     los("until game 5000\nwait 100\nmove " + zelle(5, 6) + "\npress\nwait 40\nmove " + zelle(4, 6) + "\nwait 40\nmove " +
         zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nrelease\nwait 300\nquit\n");
     EXPECT_TRUE(spielen());
@@ -83,7 +83,7 @@ TEST_F(Klicks, HeldButtonTakesTheFirstLegalTileItPasses) {
     EXPECT_EQ(dran, 1);
 }
 
-TEST_F(Klicks, ComputerTurnIgnoresClicks) {
+TEST_F(Klicks, ComputerzugUebergehtKlicks) {
     // The press on the abort area falls in the computer's pause.
     los("wait 100\nclick 300 190\nwait 4000\nquit\n", 2, 1);
     EXPECT_TRUE(spielen());
@@ -95,7 +95,7 @@ TEST_F(Klicks, ComputerTurnIgnoresClicks) {
     EXPECT_EQ(weg, 2) << "the computer took one tile";
 }
 
-TEST_F(Klicks, AbortDeclinedGoesOnConfirmedLeavesTheGameAsItWas) {
+TEST_F(Klicks, AbbruchAbgelehntGehtWeiterBestaetigtLaesstDasSpielWieEsWar) {
     // (243, 181) is the abort area's first pixel.
     los("until game 5000\nwait 100\nclick 243 181\nuntil dialog 1000\nwait 100\nclick 100 133\nwait 200\nclick " +
             zelle(2, 9) + "\nwait 300\nclick 300 190\nuntil dialog 1000\nwait 100\nclick 160 118\nwait 100\n"
@@ -115,7 +115,7 @@ TEST_F(Klicks, AbortDeclinedGoesOnConfirmedLeavesTheGameAsItWas) {
 
 // The turn loop hands the computer's move to the strategy the menu set: here
 // the weak one takes +2 against a -4 reply, the strong one, level, the +22.
-TEST_F(Klicks, ComputerPlaysTheChosenStrategy) {
+TEST_F(Klicks, ComputerSpieltDieEingestellteStrategie) {
     for (uint8_t schwach_ : {1, 0}) {
         SCOPED_TRACE(schwach_ ? "weak" : "strong");
         uint8_t f[12][12] = {};
@@ -161,7 +161,7 @@ bool zeigt_animation(int reihe, int c, int r) {
 }  // namespace
 
 // A loss shows the first animation, a gain the second, a code-12 tile none.
-TEST_F(Klicks, PickShowsTheAnimationOfItsPoints) {
+TEST_F(Klicks, ZugZeigtDieAnimationSeinerPunkte) {
     const std::pair<uint8_t, int> faelle[] = {{5, 32}, {13, 48}, {12, -1}};
     for (auto [code, reihe] : faelle) {
         SCOPED_TRACE(int(code));
@@ -192,7 +192,7 @@ struct Ende {
 }  // namespace
 
 // One tile left: player 1 takes it and the next line is empty.
-TEST_F(Klicks, EndOfGameShowsTheOutcome) {
+TEST_F(Klicks, SpielendeZeigtDasErgebnis) {
     const Ende faelle[] = {
         {"draw of two players", 12, 0, 255, 0},
         {"draw against the computer", 12, 1, 255, 0},
@@ -239,7 +239,7 @@ TEST_F(Klicks, EndOfGameShowsTheOutcome) {
     }
 }
 
-TEST_F(Klicks, BackgroundGoesFrom8BackTo2) {
+TEST_F(Klicks, HintergrundGehtVon8ZurueckAuf2) {
     uint8_t f[12][12] = {};
     f[2][5] = 23;
     for (uint8_t von : {8, 2, 7}) {

@@ -4,17 +4,17 @@
 #include "game/regeln.h"
 #include "game/spielbild.h"
 #include "graphics/seiten.h"
-#include "headless.h"
 #include "media/maus.h"
+#include "testmaschine.h"
 
 namespace {
 
 // Page 1 all colour 3; on the sprite sheet the lit tiles (rows 0..31) are
 // colour 1, the ordinary ones (rows 64..95) colour 2, and everything else 9.
-class Spielbild : public Headless {
+class Spielbild : public Testmaschine {
 protected:
     void SetUp() override {
-        Headless::SetUp();
+        Testmaschine::SetUp();
         regeln_anfang();
         std::memset(kit1, 3, seite_bytes);
         std::memset(kit2, 9, seite_bytes);
@@ -32,7 +32,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Spielbild, MarkerLineIsLitAndFramed) {
+TEST_F(Spielbild, MarkerlinieLeuchtetUndIstGerahmt) {
     for (uint8_t richtung : {0, 1}) {
         ri = richtung;
         grundscreen(0);
@@ -70,7 +70,7 @@ TEST_F(Spielbild, MarkerLineIsLitAndFramed) {
     }
 }
 
-TEST_F(Spielbild, TurnIndicatorShowsTheSideToMove) {
+TEST_F(Spielbild, ZuganzeigeZeigtDieSeiteAmZug) {
     // Distinct colours for plates and portraits on the sprite sheet.
     std::memset(kit2 + 96 * 320, 20, 90 * 320);
     for (int y = 139; y < 181; ++y) std::memset(kit2 + y * 320, 21, 126);
@@ -88,7 +88,7 @@ TEST_F(Spielbild, TurnIndicatorShowsTheSideToMove) {
     }
 }
 
-TEST_F(Spielbild, PointerStaysOnThePage) {
+TEST_F(Spielbild, ZeigerBleibtAufDerSeite) {
     for (auto [x, y] : {std::pair{319, 199}, {311, 192}, {0, 0}}) {
         mx = int16_t(x), my = int16_t(y);
         zeige_maus();

@@ -13,7 +13,7 @@ constexpr int gezeichnet[] = {16, 32, 48, 64};
 
 }  // namespace
 
-TEST(Symbole, EachSizeIsOpaqueButForItsCutCorners) {
+TEST(Symbole, JedeGroesseDeckendBisAufDieAbgeschnittenenEcken) {
     for (int n : gezeichnet) {
         SCOPED_TRACE(n);
         const Bild b = symbol_bild(datensatz(), n);
@@ -29,7 +29,7 @@ TEST(Symbole, EachSizeIsOpaqueButForItsCutCorners) {
     }
 }
 
-TEST(Symbole, TheMarkersColumnIsBrighterThanItsNeighbours) {
+TEST(Symbole, DieSpalteDesMarkersIstHellerAlsIhreNachbarn) {
     // The corner of the board is 3 x 3 cells: the mean brightness of the
     // inner part of the top and of the bottom cell of each column.
     for (int n : gezeichnet) {

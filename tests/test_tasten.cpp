@@ -10,10 +10,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "headless.h"
 #include "host/tasten.h"
 #include "host/window/systemzeiger.h"
 #include "programm.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ std::vector<int16_t> wav_proben(const std::string& pfad) {
 
 }  // namespace
 
-TEST(Systemzeiger, ShownOnlyWhereTheGameDrawsNoPointer) {
+TEST(Systemzeiger, NurDaWoDasSpielKeinenZeigerMalt) {
     const std::pair<const char*, bool> faelle[] = {
         {"text", true},   {"intro", true},     {"end", true},   {"farewell", true},
         {"menu", false},  {"dialog", false},   {"game", false}, {"computer", false},
@@ -81,7 +81,7 @@ TEST(Systemzeiger, ShownOnlyWhereTheGameDrawsNoPointer) {
 }
 
 // Screen, key, and what follows; "" as the screen after: the program ended.
-TEST(Tasten, WhatEachKeyDoesOnEachScreen) {
+TEST(Tasten, WasJedeTasteAufJedemSchirmTut) {
     struct Fall {
         const char* wo;
         std::string hin;      // script lines that reach the screen
@@ -120,7 +120,7 @@ TEST(Tasten, WhatEachKeyDoesOnEachScreen) {
 
 // Skipping the intro leaves everything as clicking through it does: the
 // random generator, the settings, the music.
-TEST(Tasten, EscSkipsTheIntroToTheSameMenu) {
+TEST(Tasten, EscUeberspringtDenVorspannZumSelbenMenu) {
     Lauf geklickt = programm(std::string(ins_menu) + "state\n");
     Lauf gesprungen = programm("until intro 2000\nwait 3000\nkey esc\nuntil menu 30000\nstate\n");
     ASSERT_EQ(geklickt.zustaende.size(), 1u) << geklickt.fehler;
@@ -131,7 +131,7 @@ TEST(Tasten, EscSkipsTheIntroToTheSameMenu) {
 
 // "NEIN" lies over the board: the press that answers must not reach the
 // turn loop as a pick. With this seed the tile under "NEIN" may be taken.
-TEST(Tasten, EscAnswersTheAbortQuestionNoAndTheBoardStays) {
+TEST(Tasten, EscSagtNeinZurAbbruchfrageUndDasBrettBleibt) {
     Sitzung s({{"--seed", "15"}, {}});
     auto vorher = s.frage(im_spiel);
     ASSERT_TRUE(vorher) << s.fehler();
@@ -143,7 +143,7 @@ TEST(Tasten, EscAnswersTheAbortQuestionNoAndTheBoardStays) {
 
 // On the computer's move the game takes no click; the key waits until the
 // human may act again.
-TEST(Tasten, EscDuringTheComputersMoveAsksOnceItHasMoved) {
+TEST(Tasten, EscImComputerzugFragtNachDemZug) {
     Sitzung s;
     auto z = s.frage(std::string(ins_menu) + klick(los) + "until game 5000\n");
     ASSERT_TRUE(z) << s.fehler();
@@ -159,7 +159,7 @@ TEST(Tasten, EscDuringTheComputersMoveAsksOnceItHasMoved) {
 
 // At the end of a game each key is one click: the result picture, then
 // the menu.
-TEST(Tasten, AtTheEndOfAGameEachKeyIsOneClick) {
+TEST(Tasten, AmSpielendeIstJedeTasteEinKlick) {
     Sitzung s({{"--seed", "3"}, {}});
     auto z = s.frage(std::string(ins_menu) + klick(voll) + klick(los) + "until game 5000\n");
     for (int zug = 0; z && z->at("screen").text == "game" && zug < 80; ++zug)
@@ -176,7 +176,7 @@ TEST(Tasten, AtTheEndOfAGameEachKeyIsOneClick) {
 
 // M, + and - scale the music after the FM chip, in the samples written:
 // the same run at full volume, times the square of the volume's fraction.
-TEST(Tasten, VolumeKeysScaleTheMusic) {
+TEST(Tasten, LautstaerketastenSkalierenDieMusik) {
     auto aufnahme = [](const std::string& name, const std::vector<std::string>& optionen, const std::string& tasten) {
         std::string pfad = temp_datei(name, "");
         Start st;
@@ -221,9 +221,9 @@ TEST(Tasten, VolumeKeysScaleTheMusic) {
     }
 }
 
-using Titel = Headless;
+using Titel = Testmaschine;
 
-TEST_F(Titel, SaysWhatAKeyDidForTwoSeconds) {
+TEST_F(Titel, SagtZweiSekundenLangWasEineTasteTat) {
     std::string titel = "ZELMOR";
     EXPECT_FALSE(fenstertitel(0, titel));
     taste_druecken(Taste::minus);
@@ -244,7 +244,7 @@ TEST_F(Titel, SaysWhatAKeyDidForTwoSeconds) {
 
 // F12 and `shot` on the text screen write it as the window shows it; F12
 // finds the next free name and says it on standard output.
-TEST(Tasten, ScreenshotsOfTheTextScreenAndOfTheGame) {
+TEST(Tasten, BilderDesTextschirmsUndDesSpiels) {
     std::string ordner = temp_datei("fotos", "");
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directory(ordner);
@@ -277,7 +277,7 @@ TEST(Tasten, ScreenshotsOfTheTextScreenAndOfTheGame) {
 
 // Only the port's keys, one a line; anything else stops the script before
 // the program starts.
-TEST(Tasten, UnknownKeyNamesAreBadScriptLines) {
+TEST(Tasten, UnbekannteTastennamenSindSchlechteSkriptzeilen) {
     for (const char* skript : {"key\n", "key enter\n", "key esc space\n", "key ESC\n", "key f1\n"}) {
         SCOPED_TRACE(skript);
         Lauf l = programm(skript);

@@ -30,7 +30,7 @@ std::unique_ptr<Anzeige> anzeige_gpu(SDL_Window* fenster, bool quadrat, bool nur
 
 // The way --renderer asks for, with the fallbacks; bericht says in a few
 // words which way was taken and why.
-std::unique_ptr<Anzeige> anzeige_waehlen(SDL_Window* fenster, Renderer wahl, bool quadrat, std::string& bericht);
+std::unique_ptr<Anzeige> anzeige_oeffnen(SDL_Window* fenster, Renderer renderer, bool quadrat, std::string& bericht);
 
 // When the CPU path cannot draw (the reason in SDL_GetError): one line on
 // standard error, and SDL's renderer instead.

@@ -66,7 +66,7 @@ public:
         if (o.fullscreen) vollbild_setzen(fenster, true);
         fenster_merken(fenster);
         std::string bericht;
-        anzeige = anzeige_waehlen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
+        anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
         SDL_ShowWindow(fenster);
         messen = std::getenv("ZELMOR_MESSEN") != nullptr;

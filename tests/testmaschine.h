@@ -15,7 +15,7 @@ void testlauf_starten(Optionen& o, std::string (*zustand)() = spiel_zustand);
 // file could not be finished.
 bool testlauf_beenden();
 
-class Headless : public ::testing::Test {
+class Testmaschine : public ::testing::Test {
 protected:
     void SetUp() override { starten(); }
     void TearDown() override { testlauf_beenden(); }

@@ -1,4 +1,4 @@
-#include "headless.h"
+#include "testmaschine.h"
 
 #include <cstdio>
 #include <filesystem>

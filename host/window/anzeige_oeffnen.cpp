@@ -24,15 +24,15 @@ bool gpu_geraet() {
 
 }  // namespace
 
-std::unique_ptr<Anzeige> anzeige_waehlen(SDL_Window* fenster, Renderer wahl, bool quadrat, std::string& bericht) {
+std::unique_ptr<Anzeige> anzeige_oeffnen(SDL_Window* fenster, Renderer renderer, bool quadrat, std::string& bericht) {
     std::string name;
-    if (wahl == Renderer::gpu) {
+    if (renderer == Renderer::gpu) {
         auto a = anzeige_gpu(fenster, quadrat, false, name);
         bericht = "gpu (" + name + ")";
         if (a) return a;
     }
     std::string grund;
-    if (wahl == Renderer::automatisch) {
+    if (renderer == Renderer::automatisch) {
         if (!gpu_geraet()) {
             grund = "auto: no GPU device";
         } else if (auto a = anzeige_gpu(fenster, quadrat, true, name)) {
