@@ -1,6 +1,6 @@
 #pragma once
-// The run-time library's text screen: 80 x 25 characters, shown in the
-// window in the look of a DOS text screen and echoed to standard output.
+// The run-time library's text screen: 80 x 25 characters, each line also
+// echoed to standard output. The host shows it as it likes.
 #include <cstdint>
 
 void textmode(int modus);

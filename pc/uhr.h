@@ -1,6 +1,6 @@
 #pragma once
-// The machine clock. Real time with a window, virtual time headless: there
-// it only advances when the program waits, so waits cost no wall time.
+// The machine clock, as the host keeps it (pc/wirt.h): real time, or a
+// virtual time that only advances when the program waits.
 #include <cstdint>
 
 // The refresh rate of mode 13h; retrace_warten waits for its next tick.

@@ -19,12 +19,13 @@ public:
     virtual void laufen_bis(uint64_t us) = 0;  // lets machine time pass up to us
     virtual Zeiger maus() = 0;                 // the mouse on this poll
     virtual int taste_warten() = 0;            // waits for a key; its code
-    virtual uint32_t saat() = 0;
+    virtual uint32_t saat() = 0;               // the time of day in seconds, or a fixed seed
 };
 
 // The PC as a machine starts: every vector and memory block forgotten but
 // the built-in ones, the text screen on, its clock at the host's. nullptr
 // switches it off: its clock stands at 0.
 void pc_einschalten(Wirt* w);
+
 // The host the PC runs on, nullptr while it is switched off.
 Wirt* pc_wirt();
