@@ -30,13 +30,13 @@ void kopieren(const Bild& quelle, int x, int y, int breit, int hoch, Bild& ziel,
               int zy, bool durchsichtig = false);
 
 // Paints every pixel of the box x0..x1, y0..y1 for which innen(x, y) holds
-// with farbe(x, y); a colour of 0 from farbe leaves the pixel alone.
-template <class Innen, class Farbe>
-void malen(Bild& b, int x0, int y0, int x1, int y1, Innen innen, Farbe farbe) {
+// with faerbung(x, y); a colour of 0 from it leaves the pixel alone.
+template <class Innen, class Faerbung>
+void malen(Bild& b, int x0, int y0, int x1, int y1, Innen innen, Faerbung faerbung) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (innen(x, y)) {
-                const uint8_t f = farbe(x, y);
+                const uint8_t f = faerbung(x, y);
                 if (f) punkt(b, x, y, f);
             }
 }
