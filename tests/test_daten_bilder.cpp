@@ -237,7 +237,7 @@ TEST(DatenBilder, ZeichenSindVerschiedenUndInFuenfSpalten) {
         EXPECT_TRUE(std::none_of(g.begin(), g.end(), [](uint8_t r) { return r & 0xE0; })) << c;
         EXPECT_TRUE(formen.insert(std::string(g.begin(), g.end())).second) << "glyph " << c << " repeats another";
     }
-    EXPECT_TRUE(std::all_of(glyphen[' '], glyphen[' '] + 8, [](uint8_t r) { return r == 0; }));
+    EXPECT_TRUE(std::all_of(glyphen[int{' '}], glyphen[int{' '}] + 8, [](uint8_t r) { return r == 0; }));
 }
 
 TEST(DatenBilder, RahmenDerLeuchtendenLinieHebtSichAufJedemBrettAb) {
