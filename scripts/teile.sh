@@ -5,7 +5,11 @@
 # SDL2 nor AdPlug, X11, inih, the host, the FM driver stand-in nor the
 # automation; the FM stand-in links no host and no game; the host no
 # automation and no game; the automation no game.
-# Usage: scripts/teile.sh   (exit 1 on a link across a seam)
+# Then what the game's parts and the PC really include, from the
+# compiler's own lists of each file's headers: only their own folders and
+# those of the parts they link, and no header of SDL2, AdPlug, X11 or inih,
+# however it is written ("../host/...", <SDL2/SDL.h>).
+# Usage: scripts/teile.sh   (exit 1 on a seam crossed)
 set -euo pipefail
 hier=$(cd "$(dirname "$0")/.." && pwd)
 ARBEIT=$(mktemp -d)
@@ -38,4 +42,37 @@ done
 pruefen zelmor_fm SDL2 X11 inih host automation game
 pruefen zelmor_host automation game
 pruefen zelmor_automation game
+# A header that a file of the target includes and may not: target, then
+# the source folders it may see.
+kopf_pruefen() {
+  local ziel=$1 pfad fremd
+  shift
+  local erlaubt
+  erlaubt="($(IFS='|'; echo "$*"))/"
+  # Make's lists: the object first, then the headers apart by blanks; a
+  # blank inside a path is escaped.
+  fremd=$(find "$ARBEIT/CMakeFiles/$ziel.dir" -name '*.o.d' \
+    -exec sed -s -e '1s/^[^:]*://' -e 's/\\$//' -e 's/\\ /\x01/g' {} + |
+    tr -s ' ' '\n' | sed '/^$/d' | tr '\001' ' ' | sort -u | while read -r pfad; do
+      pfad=$(realpath -m "$pfad")
+      if [[ $pfad == "$hier"/* ]]; then
+        [[ ${pfad#"$hier"/} =~ ^$erlaubt ]] || echo "$pfad"
+      elif [[ $pfad =~ /include/(SDL2|adplug|libbinio|X11)/|/(ini|INIReader)\.h$ ]]; then
+        echo "$pfad"
+      fi
+    done)
+  if [ -n "$fremd" ]; then
+    echo "$ziel includes across a seam: $(tr '\n' ' ' <<<"$fremd")"; status=1
+  fi
+}
+if ! cmake --build "$ARBEIT" --target zelmor_game -j"$(nproc)" >/dev/null; then
+  echo "the game's parts and the PC do not build with only what they may see"
+  exit 1
+fi
+kopf_pruefen zelmor_pc pc common
+kopf_pruefen zelmor_graphics graphics pc
+kopf_pruefen zelmor_media media graphics pc
+kopf_pruefen zelmor_music music pc
+kopf_pruefen zelmor_game game opponent media music graphics pc
+[ $status = 0 ] && echo "the game's parts and the PC include only what they may see"
 exit $status
