@@ -1,7 +1,7 @@
 # Writes the desktop entry ZIEL from VORLAGE for the program at
-# ZELMOR_PROGRAMM, run when installing. The path goes into Exec quoted and
-# escaped as the Desktop Entry Specification asks when it holds a space or
-# another character the launcher would read otherwise.
+# ZELMOR_PROGRAMM, run when installing. A path with a space or another
+# character the launcher would read as its own goes into Exec in double
+# quotes, with \ " ` $ escaped inside them and % doubled.
 set(EXEC "${ZELMOR_PROGRAMM}")
 string(REPLACE "%" "%%" EXEC "${EXEC}")
 if(EXEC MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")

@@ -80,7 +80,7 @@ std::string fehlertext(const std::string& was, const std::string& p) {
 }  // namespace
 
 std::string einstellungen_pfad() {
-    // The base directory specification: only an absolute path counts.
+    // A relative XDG_CONFIG_HOME is ignored, as desktops do; then ~/.config.
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/zelmor/zelmor.ini";
     const char* heim = std::getenv("HOME");
