@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "host/zahl.h"
@@ -51,7 +52,7 @@ int fehler(const char* was, const char* arg) {
 }  // namespace
 
 std::optional<Renderer> renderer_namens(const std::string& wort) {
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < std::size(renderer_woerter); ++i)
         if (wort == renderer_woerter[i]) return Renderer(i);
     return std::nullopt;
 }

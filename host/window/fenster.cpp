@@ -241,11 +241,9 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) ueber_bild = false;
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     fenster_merken(fenster);
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // Drawn once, after all the events a resize brings.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     neu_zeichnen = true;
-                    zeigen();
-                }
                 break;
             }
         }
