@@ -2,17 +2,17 @@
 // script that may steer it, and the game. Only here do they meet.
 #include "automation/skript.h"
 #include "game/hauptmenu.h"
-#include "game/zustand.h"
 #include "host/maschine.h"
 #include "pc/ende.h"
+#include "wissen/kunde.h"
 
 int main(int argc, char** argv) {
     Optionen o;
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return code;
     try {
-        maschine_starten(o, schirm_name);
-        if (!o.script.empty()) skript_starten(o.script, {schirm_name, spiel_zustand});
+        maschine_starten(o, spielkunde_des_spiels());
+        if (!o.script.empty()) skript_starten(o.script);
         zelmor();
         code = 0;
     } catch (const ProgrammEnde& e) {

@@ -10,13 +10,13 @@
 
 #include "automation/skriptquelle.h"
 #include "host/bildschirmfoto.h"
+#include "host/eingabe.h"
 #include "host/maschine.h"
+#include "host/spielkunde.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
 #include "host/zahl.h"
-#include "host/zeiger.h"
 #include "pc/ende.h"
-#include "pc/uhr.h"
 #include "pc/video.h"
 
 namespace {
@@ -27,14 +27,19 @@ struct Befehl {
     Art art;
     uint64_t zahl = 0;      // ms, or button bits
     int16_t x = 0, y = 0;
-    std::vector<std::string> schirme;
+    uint32_t schirme = 0;   // until: bit n for the screen named schirm_woerter[n]
     std::string datei;
     Taste taste = Taste::esc;
     int zeile = 0;
 };
 
-const char* const schirm_namen[] = {"text", "intro", "menu", "dialog", "game",
-                                    "busy", "computer", "end", "farewell"};
+// The bit of the screen named so, 0 for no screen.
+uint32_t schirm_bit(const std::string& name) {
+    const auto woerter = spielkunde().schirm_woerter;
+    for (size_t i = 0; i < woerter.size() && i < 32; ++i)
+        if (name == woerter[i]) return 1u << i;
+    return 0;
+}
 
 // A number of a command, 0..grenze.
 bool zahl(const std::string& s, int64_t grenze, uint64_t& wert) {
@@ -80,11 +85,9 @@ bool zeile_lesen(std::string text, int nr, std::vector<Befehl>& aus) {
         // Every name between the bars must be a screen, the last one too.
         for (size_t von = 0;;) {
             size_t bis = w[1].find('|', von);
-            std::string n = w[1].substr(von, bis - von);
-            bool bekannt = false;
-            for (const char* s : schirm_namen) bekannt |= n == s;
-            if (!bekannt) return false;
-            u.schirme.push_back(n);
+            uint32_t bit = schirm_bit(w[1].substr(von, bis - von));
+            if (!bit) return false;
+            u.schirme |= bit;
             if (bis == std::string::npos) break;
             von = bis + 1;
         }
@@ -124,7 +127,6 @@ std::string zeigbar(const std::string& text) {
     throw ProgrammEnde{2};
 }
 
-Spielsicht spiel;
 bool laeuft = false;     // commands are left, or lines to come
 bool vom_strom = false;  // lines are taken as the program gets to them
 std::string quelle;
@@ -133,7 +135,6 @@ int zeilen_nr = 0;
 uint64_t warten_bis = 0;
 std::optional<Befehl> bis_befehl;
 uint64_t bis_grenze = 0;
-uint64_t sprung_zeit = UINT64_MAX;  // when a move last changed the position
 
 [[noreturn]] void nicht_lesbar(const std::string& warum) {
     std::fprintf(stderr, "zelmor: cannot read script %s: %s\n", quelle.c_str(), warum.c_str());
@@ -175,34 +176,24 @@ std::optional<Befehl> naechster(bool blockieren) {
     return b;
 }
 
+const char* schirm_name() {
+    const Spielkunde& k = spielkunde();
+    return k.schirm_woerter[size_t(k.schirm())];
+}
+
 // A `state` line: the machine's time, the screen, the game's fields.
 std::string zustand_zeile(uint64_t now) {
-    std::string s = "{\"t\":" + std::to_string(now / 1000) + ",\"screen\":\"" + spiel.schirm() + '"';
-    if (spiel.zustand) s += ',' + spiel.zustand();
+    std::string s = "{\"t\":" + std::to_string(now / 1000) + ",\"screen\":\"" + schirm_name() + '"';
+    if (std::string felder = spielkunde().zustand(); !felder.empty()) s += ',' + felder;
     return s + '}';
 }
 
-// A hand moves the mouse before it presses; a press in the very instant of
-// a jump comes 1 ms later, so that a program reading position and buttons
-// in turn sees it where it happened.
-bool nach_sprung(const Befehl& b, uint64_t now) {
-    if (b.art != Art::druecken || sprung_zeit != now) return false;
-    befehle.push_front(b);
-    warten_bis = now + 1000;
-    return true;
-}
-
 void ausfuehren(const Befehl& b, uint64_t now) {
-    if (nach_sprung(b, now)) return;
     switch (b.art) {
     case Art::warten: warten_bis = now + b.zahl * 1000; break;
-    case Art::bewegen:
-        if (zeiger.x != b.x || zeiger.y != b.y) sprung_zeit = now;
-        zeiger.x = b.x;
-        zeiger.y = b.y;
-        break;
-    case Art::druecken: zeiger.tasten |= uint16_t(b.zahl); break;
-    case Art::loslassen: zeiger.tasten = 0; break;
+    case Art::bewegen: eingabe_bewegen(now, b.x, b.y); break;
+    case Art::druecken: eingabe_druecken(now, uint16_t(b.zahl)); break;
+    case Art::loslassen: eingabe_loslassen(now, alle_knoepfe); break;
     case Art::bis: bis_befehl = b; bis_grenze = now + b.zahl * 1000; break;
     case Art::bild:
         if (!bild_speichern(b.datei)) throw ProgrammEnde{4};
@@ -216,25 +207,18 @@ void ausfuehren(const Befehl& b, uint64_t now) {
     }
 }
 
-bool bis_erfuellt() {
-    for (auto& n : bis_befehl->schirme)
-        if (n == spiel.schirm()) return true;
-    return false;
-}
+bool bis_erfuellt() { return bis_befehl->schirme >> spielkunde().schirm() & 1; }
 
 Steuerschritt schritt(uint64_t now, bool uhr_steht) {
     while (laeuft) {
         if (warten_bis > now) return {warten_bis};
         if (bis_befehl) {
             if (bis_erfuellt()) {
-                // One refresh for the screen to settle before the script goes
-                // on, so that a click right after it is seen as a fresh press.
                 bis_befehl.reset();
-                warten_bis = now + 1000000 / retrace_hz + 1000;
                 continue;
             } else if (now >= bis_grenze) {
                 std::fprintf(stderr, "zelmor: script line %d: the screen did not come within %llu ms (now: %s)\n",
-                             bis_befehl->zeile, (unsigned long long)bis_befehl->zahl, spiel.schirm());
+                             bis_befehl->zeile, (unsigned long long)bis_befehl->zahl, schirm_name());
                 throw ProgrammEnde{3};
             } else {
                 return {bis_grenze};
@@ -252,12 +236,10 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
 
 }  // namespace
 
-void skript_starten(const std::string& pfad, Spielsicht sicht) {
-    spiel = sicht;
+void skript_starten(const std::string& pfad) {
     befehle.clear();
     zeilen_nr = 0;
     warten_bis = 0;
-    sprung_zeit = UINT64_MAX;
     bis_befehl.reset();
     quelle = pfad == "-" ? "from standard input" : pfad;
     std::string warum;

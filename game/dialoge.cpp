@@ -16,8 +16,8 @@ namespace {
 
 // The frames of a dialog on its background page until a button is pressed.
 int16_t fragen(uint16_t grund, bool farbkreis) {
+    schirm(Schirm::busy);
     for (;;) {
-        schirm("dialog");
         song_loop();
         scopyd(grund, kad5);
         if (farbkreis) pal_rot(128, 159, farb);
@@ -32,15 +32,20 @@ int16_t fragen(uint16_t grund, bool farbkreis) {
         zeige_maus();
         scopyd(kad5, kad0);
         mb = mausb();
+        // A press counts once the question has seen the buttons up.
         if (mb == 0) {
             mausok = 0;
+            schirm(Schirm::dialog);
             continue;
         }
         if (mausok == 1) continue;
         mausok = 1;
         if (my >= 128 && my <= 139) {
-            if (mx >= 82 && mx <= 139) return 0;
-            if (mx >= 143 && mx <= 200) return 1;
+            int16_t antwort = mx >= 82 && mx <= 139 ? 0 : mx >= 143 && mx <= 200 ? 1 : -1;
+            if (antwort >= 0) {
+                schirm(Schirm::busy);
+                return antwort;
+            }
         }
     }
 }

@@ -34,7 +34,7 @@ void anfang() {
     dos_srand(uhr_saat());
     seiten_anlegen();
     textmode(3);
-    schirm("text");
+    schirm(Schirm::text);
     gotoxy(1, 1);
     tprintf("ZELMOR VERSION 1.0");
     delay(500);
@@ -80,7 +80,6 @@ void balken(int16_t x, int16_t y0) {
 void schild(int16_t qy, int16_t zx, int16_t zy) { rcs_copy(kad2, 187, qy, 35, 8, kad5, zx, zy); }
 
 void menubild() {
-    schirm("menu");
     scopyd(kad3, kad5);
     pal_rot(128, 159, farb);
     vsync();
@@ -153,8 +152,10 @@ void hauptmenu() {
         while (w == Menuergebnis::nichts) {
             menubild();
             mb = mausb();
+            // A press counts once the menu has seen the buttons up.
             if (mb == 0) {
                 mausok = 0;
+                schirm(Schirm::menu);
             } else if (mausok == 0) {
                 mausok = 1;
                 w = menuklick();
@@ -167,18 +168,20 @@ void hauptmenu() {
 }
 
 void abschied() {
+    schirm(Schirm::busy);
     blendeaus(0, 5);
     pcxload(5, 1, "ZEL005.MCP", 1);
     farbset();
     rnd_copy(1);
     de_lay(500);
-    schirm("farewell");
+    schirm(Schirm::farewell);
     sterne();
+    schirm(Schirm::busy);
     blendeaus(0, 10);
     song_aus();
     if (cmfdriver_ok == 1) cmf_terminate();
     textmode(3);
-    schirm("text");
+    schirm(Schirm::text);
 }
 
 }  // namespace

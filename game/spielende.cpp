@@ -57,7 +57,7 @@ void spielende() {
     load_res(zbild, 3, "ZEL.001", 0);
     bildnisse();
     fprint(0, "KLICK", 270, 172, 255, -1);
-    schirm("end");
+    schirm(Schirm::end);
     mausloop();
     einrollen();
     mausloop();

@@ -19,6 +19,7 @@
 namespace {
 
 void spielbeginn() {
+    schirm(Schirm::busy);
     c_play(1);
     fadeout(0);
     vgacls(0, 0);
@@ -33,7 +34,8 @@ void spielbeginn() {
 
 // Steps 1 to 9 of a frame: compose page 5, show it, read the buttons.
 void bild() {
-    schirm(atari == 1 && dran == 2 ? "computer" : "game");
+    bool rechner = atari == 1 && dran == 2;
+    if (rechner) schirm(Schirm::computer);
     vsync();
     song_loop();
     scopyd(kad4, kad5);
@@ -54,6 +56,8 @@ void bild() {
         if (w1 > 0) punkt = steinwert(w1);
     }
     scopyd(kad5, kad0);
+    // The board is on screen: a held button picks from the next read on.
+    if (!rechner) schirm(Schirm::game);
     mb = mausb();
 }
 
@@ -71,7 +75,7 @@ Ausgang klick() {
     if (feld1[fx][fy] == 0 || !zug_erlaubt(fx, fy)) return Ausgang::weiter;
     stein_entfernen(fx, fy);
     // Until the next turn waits for a pick, a click would be lost.
-    schirm("busy");
+    schirm(Schirm::busy);
     while (mausb() != 0) {
     }
     punkt_buchen();

@@ -34,7 +34,7 @@ void aufsteigen(uint16_t grund, int16_t qy, int16_t breite, int16_t hoehe, int16
 }  // namespace
 
 void vorspann() {
-    schirm("intro");
+    schirm(Schirm::intro);
     pcxload(5, 1, "WEX1.MCP", 1);
     farbset();
     scopyd(kad1, kad0);
@@ -69,5 +69,6 @@ void vorspann() {
         }
     fprint(0, "KLICK", 10, 191, 255, -1);
     mausloop();
+    schirm(Schirm::busy);
     blendeaus(0, 10);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* aktueller_schirm = "text";
+Schirm gesetzt = Schirm::text;
 
 void feld(std::string& s, const char* name, long wert) {
     s += ",\"";
@@ -37,8 +37,8 @@ void liste(std::string& s, const char* name, const auto& werte) {
 
 }  // namespace
 
-void schirm(const char* name) { aktueller_schirm = name; }
-const char* schirm_name() { return aktueller_schirm; }
+void schirm(Schirm s) { gesetzt = s; }
+Schirm schirm_gesetzt() { return gesetzt; }
 
 std::string spiel_zustand() {
     std::string s = "\"feld1\":[";

@@ -10,12 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The board, the tiles and the dialogs are in this archive: without it no
-// game can be played. Names match without regard to case, as on DOS.
-bool haelt_daten(const fs::path& ordner) {
+// Names match without regard to case, as on DOS.
+bool haelt_daten(const fs::path& ordner, const char* kennzeichen) {
     std::error_code ec;
     for (fs::directory_iterator i(ordner, ec), ende; !ec && i != ende; i.increment(ec))
-        if (strcasecmp(i->path().filename().c_str(), "ZEL.000") == 0 && i->is_regular_file(ec))
+        if (strcasecmp(i->path().filename().c_str(), kennzeichen) == 0 && i->is_regular_file(ec))
             return true;
     return false;
 }
@@ -29,24 +28,24 @@ fs::path programmordner() {
 
 }  // namespace
 
-std::string datenort(const std::string& gegeben) {
+std::string datenort(const std::string& gegeben, const char* kennzeichen) {
     if (!gegeben.empty()) return gegeben;
     std::vector<std::string> gesucht;
     if (const char* umgebung = std::getenv("ZELMOR_DATA"); umgebung && *umgebung) {
-        if (haelt_daten(umgebung)) return umgebung;
+        if (haelt_daten(umgebung, kennzeichen)) return umgebung;
         std::fprintf(stderr, "zelmor: ZELMOR_DATA=%s holds no game data, looking elsewhere\n", umgebung);
         gesucht.push_back(umgebung);
     }
     if (const fs::path hier = programmordner(); !hier.empty())
         for (const char* neben : {ZELMOR_DATEN_BEI_PROGRAMM, "data"}) {
             const fs::path ort = (hier / neben).lexically_normal();
-            if (haelt_daten(ort)) return ort;
+            if (haelt_daten(ort, kennzeichen)) return ort;
             gesucht.push_back(ort);
         }
-    if (haelt_daten(".")) return "";
+    if (haelt_daten(".", kennzeichen)) return "";
     std::string liste;
     for (const std::string& ort : gesucht) liste += ort + ", ";
-    std::fprintf(stderr, "zelmor: no game data (ZEL.000) in %sor the start folder; use --data DIR\n",
+    std::fprintf(stderr, "zelmor: no game data (%s) in %sor the start folder; use --data DIR\n", kennzeichen,
                  liste.c_str());
     return "";
 }

@@ -2,9 +2,10 @@
 // Where the game's files are when the command line names no folder.
 #include <string>
 
-// The folder given, else the first of these that holds the game's files:
-// $ZELMOR_DATA, the data installed beside the program, the build's data
-// beside it, the start folder. A $ZELMOR_DATA without them is named in one
-// line on standard error, and so are all places looked at when none holds
-// them. Returns "" to stay in the start folder.
-std::string datenort(const std::string& gegeben);
+// The folder given, else the first of these that holds the game's files
+// (the file kennzeichen, matched without regard to case): $ZELMOR_DATA,
+// the data installed beside the program, the build's data beside it, the
+// start folder. A $ZELMOR_DATA without them is named in one line on
+// standard error, and so are all places looked at when none holds them.
+// Returns "" to stay in the start folder.
+std::string datenort(const std::string& gegeben, const char* kennzeichen);

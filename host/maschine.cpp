@@ -17,16 +17,13 @@
 #include "host/backend.h"
 #include "host/bildschirmfoto.h"
 #include "host/datenort.h"
-#include "host/ersatzklick.h"
+#include "host/eingabe.h"
+#include "host/spielkunde.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
-#include "host/zeiger.h"
 #include "pc/dateien.h"
 #include "pc/ende.h"
 #include "pc/wirt.h"
-
-Zeiger zeiger;
-bool zeiger_ferngesteuert = false;
 
 namespace {
 
@@ -124,7 +121,7 @@ class PcWirt : public Wirt {
 public:
     uint64_t jetzt() override { return backend ? backend->jetzt() : 0; }
     void laufen_bis(uint64_t us) override { maschine_laufen_bis(us); }
-    Zeiger maus() override { return zeiger_fuer_spiel(zeiger); }
+    Zeiger maus() override { return eingabe_abfragen(jetzt()); }
     int taste_warten() override { return backend->taste_warten(); }
     uint32_t saat() override { return optionen.seed ? *optionen.seed : uint32_t(time(nullptr)); }
 } pc_wirt_;
@@ -132,16 +129,15 @@ public:
 // A folder with none of the game's files is most likely the wrong one. The
 // game still runs, as it always did with files missing.
 void daten_pruefen() {
-    static const char* const dateien[] = {"C_Z88.FNT",  "ZEL.000",    "ZEL.001",     "WEX0.MCP",
-                                          "WEX1.MCP",   "WEX2.MCP",   "ZEL003.MCP",  "ZEL004.MCP",
-                                          "ZEL001A.MCP", "ZEL005.MCP", "ZEL000.CMF", "ZEL001.CMF"};
+    const auto dateien = spielkunde().dateien;
     for (const char* n : dateien)
         if (std::FILE* f = dos_oeffnen(n)) {
             std::fclose(f);
             return;
         }
-    std::fprintf(stderr, "zelmor: %s holds none of the game's files (C_Z88.FNT, ZEL.000, ...); "
-                 "running without them\n", optionen.data.c_str());
+    if (dateien.empty()) return;
+    std::fprintf(stderr, "zelmor: %s holds none of the game's files (%s, %s, ...); running without them\n",
+                 optionen.data.c_str(), dateien[0], spielkunde().kennzeichen);
 }
 
 }  // namespace
@@ -152,23 +148,21 @@ void ende_anfordern(int code) {
 }
 bool ende_steht_an() { return angefordert >= 0; }
 
-void steuerung_setzen(Steuerung s) {
-    steuerung = s;
-    zeiger_ferngesteuert = s != nullptr;
-}
+void steuerung_setzen(Steuerung s) { steuerung = s; }
 
-void maschine_starten(Optionen& o, Schirmquelle schirm) {
+void maschine_starten(Optionen& o, const Spielkunde& kunde) {
     optionen = o;
-    spielschirm_setzen(schirm);
+    spielkunde_setzen(kunde);
     lautstaerke_setzen(o.volume.value_or(lautstaerke_vorgabe));
     tasten_zuruecksetzen();
+    eingabe_zuruecksetzen();
     angefordert = -1;
     wand_erreicht = false;
     signale_fangen();
     if (o.max_wall) wand_wecker(*o.max_wall);
     pfade_festlegen();
     fotoordner_setzen(optionen.shots);
-    optionen.data = datenort(o.data);
+    optionen.data = datenort(o.data, spielkunde().kennzeichen);
     if (!optionen.data.empty()) {
         if (chdir(optionen.data.c_str()) != 0) {
             std::fprintf(stderr, "zelmor: cannot change to data directory %s: %s\n", optionen.data.c_str(),
@@ -178,7 +172,6 @@ void maschine_starten(Optionen& o, Schirmquelle schirm) {
         daten_pruefen();
     }
     o = optionen;
-    zeiger = Zeiger{};
     steuerung_setzen(nullptr);
     pc_einschalten(&pc_wirt_);
     backend = o.headless ? backend_headless(o) : backend_fenster(o);

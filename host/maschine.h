@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "host/optionen.h"
-#include "host/spielschirm.h"
+#include "host/spielkunde.h"
 
 // Makes the paths in o absolute (from the start folder), changes to the
 // data folder it finds, opens the backend and switches the PC on. Throws
 // ProgrammEnde{2} after saying why when there is no display or the data
 // folder cannot be entered.
-void maschine_starten(Optionen& o, Schirmquelle schirm);
+void maschine_starten(Optionen& o, const Spielkunde& kunde);
 // False, after saying why, when an output file could not be finished.
 bool maschine_beenden();
 

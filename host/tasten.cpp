@@ -7,17 +7,13 @@
 
 #include "host/audio/lautstaerke.h"
 #include "host/bildschirmfoto.h"
-#include "host/ersatzklick.h"
-#include "host/spielschirm.h"
+#include "host/eingabe.h"
+#include "pc/uhr.h"
 
 namespace {
 
 constexpr uint64_t meldedauer_ms = 2000;
 constexpr int lautstaerke_schritt = 10;
-
-// The click areas the keys stand for: "ENDE" in the menu, "NEIN" in a
-// dialog, "ABBRUCH" on the game's panel.
-constexpr Zeiger ende_feld{187, 175}, nein_feld{110, 133}, abbruch_feld{280, 190};
 
 int vollbild_wechsel = 0;
 std::string meldung;
@@ -31,30 +27,6 @@ void melden(std::string text) {
 
 void lautstaerke_melden() {
     melden(stumm() ? "muted" : "volume " + std::to_string(lautstaerke()) + "%");
-}
-
-// The way back: Esc leaves or asks to, Space goes on where the game waits
-// for a click anywhere.
-void zurueck(Taste t) {
-    std::string_view s = spielschirm();
-    bool esc = t == Taste::esc;
-    if (s == "intro") {
-        if (esc)
-            vorspann_ueberspringen();
-        else
-            klick_geben({"intro"});
-    } else if (s == "end" || s == "farewell") {
-        klick_geben({s == "end" ? "end" : "farewell"});
-    } else if (!esc) {
-        return;
-    } else if (s == "menu") {
-        klick_geben({"menu", ende_feld});
-    } else if (s == "dialog") {
-        klick_geben({"dialog", nein_feld});
-    } else if (s == "game" || s == "computer" || s == "busy") {
-        // The question comes when the human may act again.
-        klick_geben({"game", abbruch_feld, true});
-    }
 }
 
 // F12: the picture into the next free zelmor-NNNN.png of the shots folder.
@@ -92,7 +64,7 @@ std::optional<Taste> taste_namens(const std::string& name) {
 void taste_druecken(Taste t) {
     switch (t) {
     case Taste::esc:
-    case Taste::space: zurueck(t); break;
+    case Taste::space: eingabe_taste(uhr_us(), t); break;
     case Taste::m:
         stumm_umschalten();
         lautstaerke_melden();
@@ -130,5 +102,4 @@ void tasten_zuruecksetzen() {
     vollbild_wechsel = 0;
     meldung.clear();
     meldung_neu = false;
-    ersatzklick_zuruecksetzen();
 }

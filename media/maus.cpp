@@ -4,7 +4,7 @@
 #include "pc/dos.h"
 
 int16_t mx, my, mb;
-uint8_t mouse_s, mouse_h;
+uint8_t mouse_s, mouse_h, klickwarten;
 
 static Regs treiber(uint16_t funktion) {
     Regs r;
@@ -15,6 +15,7 @@ static Regs treiber(uint16_t funktion) {
 
 void mausinit() {
     treiber(0);
+    klickwarten = 0;
     mouse_h = 1;
     mouse_s = 0;
 }
@@ -39,8 +40,10 @@ void mausloop() {
     do {
         mb = mausb();
     } while (mb != 0);
+    klickwarten = 1;
     do {
         mausxy();
         mb = mausb();
     } while (mb == 0);
+    klickwarten = 0;
 }

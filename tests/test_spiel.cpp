@@ -11,6 +11,7 @@
 #include "music/zelsnd.h"
 #include "pc/uhr.h"
 #include "spiel_fixture.h"
+#include "wissen/schirme.h"
 
 namespace {
 
@@ -80,14 +81,14 @@ unsigned umfrage;
 
 void spieler(Regs& r) {
     delay(1);
-    std::string s = schirm_name();
-    if (s == "game" || s == "computer") {
+    Schirm s = schirm_jetzt();
+    if (s == Schirm::game || s == Schirm::computer) {
         if (dran != schatten.dran) zug_pruefen();
-    } else if (s == "end" && !endpruefung_gemacht) {
+    } else if (s == Schirm::end && !endpruefung_gemacht) {
         zug_pruefen();
         ende_pruefen();
     }
-    if (s == "game") {
+    if (s == Schirm::game) {
         ziel_x = 300, ziel_y = 190;  // no legal tile: the abort area
         for (int k = 0; k < 12; ++k) {
             int c = ri == 0 ? spalte : k, z = ri == 0 ? k : zeile;
@@ -96,7 +97,7 @@ void spieler(Regs& r) {
                 break;
             }
         }
-    } else if (s == "dialog") {
+    } else if (s == Schirm::dialog) {
         ziel_x = 170, ziel_y = 133;
     }
     ++umfrage;

@@ -14,6 +14,7 @@
 #include "music/zelsnd.h"
 #include "spiel_fixture.h"
 #include "testmaschine.h"
+#include "wissen/schirme.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(Klicks, KlicksNebenDerLinieTunNichts) {
     EXPECT_TRUE(spielen());
     EXPECT_TRUE(unveraendert());
     EXPECT_EQ(dran, 0);
-    EXPECT_STREQ(schirm_name(), "game");
+    EXPECT_EQ(schirm_jetzt(), Schirm::game);
 }
 
 TEST_F(Klicks, KlickAufDieLinieNimmtDenStein) {
@@ -87,7 +88,7 @@ TEST_F(Klicks, ComputerzugUebergehtKlicks) {
     // The press on the abort area falls in the computer's pause.
     los("wait 100\nclick 300 190\nwait 4000\nquit\n", 2, 1);
     EXPECT_TRUE(spielen());
-    EXPECT_STREQ(schirm_name(), "game") << "no dialog was opened";
+    EXPECT_EQ(schirm_jetzt(), Schirm::game) << "no dialog was opened";
     EXPECT_EQ(dran, 0);
     int weg = 0;
     for (auto& spalte_ : feld1)

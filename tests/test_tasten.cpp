@@ -10,10 +10,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/zustand.h"
 #include "host/tasten.h"
-#include "host/window/systemzeiger.h"
 #include "programm.h"
 #include "testmaschine.h"
+#include "wissen/kunde.h"
 
 namespace {
 
@@ -72,12 +73,17 @@ std::vector<int16_t> wav_proben(const std::string& pfad) {
 }  // namespace
 
 TEST(Systemzeiger, NurDaWoDasSpielKeinenZeigerMalt) {
-    const std::pair<const char*, bool> faelle[] = {
-        {"text", true},   {"intro", true},     {"end", true},   {"farewell", true},
-        {"menu", false},  {"dialog", false},   {"game", false}, {"computer", false},
-        {"busy", false},
+    const std::pair<Schirm, bool> faelle[] = {
+        {Schirm::text, true},    {Schirm::intro, true},     {Schirm::end, true},   {Schirm::farewell, true},
+        {Schirm::menu, false},   {Schirm::dialog, false},   {Schirm::game, false}, {Schirm::computer, false},
+        {Schirm::busy, false},
     };
-    for (auto [schirm, sichtbar] : faelle) EXPECT_EQ(systemzeiger_sichtbar(schirm), sichtbar) << schirm;
+    const Spielkunde kunde = spielkunde_des_spiels();
+    for (auto [s, sichtbar] : faelle) {
+        schirm(s);
+        EXPECT_EQ(!kunde.eigener_zeiger(), sichtbar) << schirm_woerter[int(s)];
+    }
+    schirm(Schirm::text);
 }
 
 // Screen, key, and what follows; "" as the screen after: the program ended.
@@ -93,7 +99,8 @@ TEST(Tasten, WasJedeTasteAufJedemSchirmTut) {
         {"text", "", "key esc\nkey space\n", "wait 100\n", "text"},
         {"intro", "until intro 2000\n", "key esc\n", "until menu 30000\n", "menu"},
         {"intro", "until intro 2000\n", "key space\n", "wait 30000\n", "intro"},
-        {"intro", "until intro 2000\n", "key space\nwait 30000\nkey space\n", "until menu 5000\n", "menu"},
+        {"intro", "until intro 2000\n", "key space\nwait 30000\nkey space\nwait 4000\nkey space\n",
+         "until menu 5000\n", "menu"},
         {"menu", ins_menu, "key esc\n", "until dialog 2000\n", "dialog"},
         {"menu", ins_menu, "key space\nkey m\nkey plus\nkey minus\nkey f11\n", "wait 1000\n", "menu"},
         {"quit dialog", ins_menu + klick(beenden) + "until dialog 2000\n", "key esc\n", "until menu 2000\n", "menu"},

@@ -6,11 +6,16 @@
 #include <unistd.h>
 
 #include "automation/skript.h"
+#include "media/maus.h"
+#include "wissen/kunde.h"
 
 void testlauf_starten(Optionen& o, std::string (*zustand)()) {
-    schirm("text");  // as a program starts
-    maschine_starten(o, schirm_name);
-    if (!o.script.empty()) skript_starten(o.script, {schirm_name, zustand});
+    schirm(Schirm::text);  // as a program starts
+    klickwarten = 0;
+    Spielkunde kunde = spielkunde_des_spiels();
+    kunde.zustand = zustand;
+    maschine_starten(o, kunde);
+    if (!o.script.empty()) skript_starten(o.script);
 }
 
 bool testlauf_beenden() {

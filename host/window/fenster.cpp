@@ -1,20 +1,21 @@
 // The backend with a window: real time, the real pointer, page 0 or the
 // text screen shown at every refresh tick where it changed.
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "common/skalierer.h"
 #include "host/audio/geraet.h"
 #include "host/audio/lautstaerke.h"
 #include "host/backend.h"
-#include "host/ersatzklick.h"
+#include "host/echtzeit.h"
+#include "host/eingabe.h"
 #include "host/maschine.h"
 #include "host/ohne_fehlerausgabe.h"
 #include "host/tasten.h"
@@ -24,16 +25,11 @@
 #include "host/window/schirmbild.h"
 #include "host/window/vollbild.h"
 #include "host/window/x11.h"
-#include "host/zeiger.h"
 #include "pc/ende.h"
 #include "pc/uhr.h"
 #include "pc/video.h"
 
 namespace {
-
-// Requests from outside are looked at least this often, whatever the
-// program waits for.
-constexpr uint64_t blick_us = 20000;
 
 class Fenster : public Backend {
 public:
@@ -69,6 +65,7 @@ public:
         anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
         SDL_ShowWindow(fenster);
+        verbindung = x11_verbindung(fenster);
         messen = std::getenv("ZELMOR_MESSEN") != nullptr;
         if (messen) std::fprintf(stderr, "zelmor: messen renderer %s\n", bericht.c_str());
         frequenz = SDL_GetPerformanceFrequency();
@@ -85,32 +82,26 @@ public:
         einstellungen_sichern();
     }
 
-    // In two steps: the counter's ticks times a million would overflow
-    // 64 bits after hours at a high counter frequency.
-    uint64_t jetzt() override {
-        uint64_t t = SDL_GetPerformanceCounter() - beginn;
-        return t / frequenz * 1000000 + t % frequenz * 1000000 / frequenz;
-    }
+    uint64_t jetzt() override { return uhr.jetzt(); }
 
+    // Machine time runs ahead of real time to the next refresh tick without
+    // sleeping; a wait across it shows what the program drew and sleeps
+    // until real time reaches the tick, or input comes.
     void laufen_bis(uint64_t ziel) override {
-        ziel = std::min(ziel, jetzt() + blick_us);
-        if (vorspann_eilt()) return springen(ziel);
+        if (eingabe_eilt()) return springen(ziel);
         for (;;) {
-            uint64_t now = jetzt();
-            uint64_t tick = now * retrace_hz / 1000000;
-            // Every look at the display server costs system calls, and
-            // polling loops pass here every millisecond: events are fetched
-            // once a refresh, just before the picture, so that the game's
-            // polls right after it see them.
-            if (tick != gezeigt) {
-                ereignisse();
-                zeigen();
-                gezeigt = tick;
+            uint64_t bis = uhr.schritt(ziel, echt());
+            if (bis == 0) {
+                // Behind real time: still a picture and the events once a refresh.
+                if (echt() >= gezeigt_echt + tick_us) {
+                    zeigen();
+                    ereignisse();
+                }
+                return;
             }
-            if (now >= ziel) return;
-            uint64_t naechster = ((tick + 1) * 1000000 + retrace_hz - 1) / retrace_hz;
-            std::this_thread::sleep_for(std::chrono::microseconds(std::min(ziel, naechster) - now));
-            gewartet += jetzt() - now;
+            if (uhr.jetzt() != gezeigt_bei) zeigen();
+            schlafen_bis(bis);
+            if (ende_steht_an()) return;
         }
     }
 
@@ -118,8 +109,7 @@ public:
     // nothing of it is shown; the music plays on in real time.
     void springen(uint64_t ziel) {
         ereignisse();
-        uint64_t now = jetzt();
-        if (ziel > now) beginn -= ((ziel - now) * frequenz + 999999) / 1000000;
+        uhr.springen(ziel);
     }
 
     bool uhr_steht() const override { return false; }
@@ -127,11 +117,11 @@ public:
     // A key, or a fresh press of a mouse button, in the window.
     int taste_warten() override {
         taste = false;
-        bool war_gedrueckt = zeiger.tasten != 0;
+        bool war_gedrueckt = eingabe_abfragen(jetzt()).tasten != 0;
         for (;;) {
             maschine_laufen_bis(jetzt() + 10000);
             if (std::exchange(taste, false)) return 13;
-            bool gedrueckt = zeiger.tasten != 0;
+            bool gedrueckt = eingabe_abfragen(jetzt()).tasten != 0;
             if (gedrueckt && !war_gedrueckt) return 13;
             war_gedrueckt = gedrueckt;
         }
@@ -153,6 +143,13 @@ private:
         return false;
     }
 
+    // In two steps: the counter's ticks times a million would overflow
+    // 64 bits after hours at a high counter frequency.
+    uint64_t echt() const {
+        uint64_t t = SDL_GetPerformanceCounter() - beginn;
+        return t / frequenz * 1000000 + t % frequenz * 1000000 / frequenz;
+    }
+
     // Only what changed since the last picture is drawn: a still screen
     // costs the window nothing.
     void zeigen() {
@@ -167,7 +164,29 @@ private:
             }
         }
         neu_zeichnen = false;
+        gezeigt_bei = uhr.jetzt();
+        gezeigt_echt = echt();
         if (messen) erstes_bild_melden();
+    }
+
+    // Until real time bis (us), or until an event comes; then the events.
+    // On X11 the wait is on the server's connection, to the microsecond, so
+    // that pictures keep their pace; drawing may have read events off it
+    // into the queue, so the queue is emptied first.
+    void schlafen_bis(uint64_t bis) {
+        ereignisse();
+        uint64_t r = echt();
+        if (r >= bis) return;
+        if (verbindung >= 0) {
+            pollfd p{verbindung, POLLIN, 0};
+            timespec dauer{time_t((bis - r) / 1000000), long((bis - r) % 1000000 * 1000)};
+            ppoll(&p, 1, &dauer, nullptr);
+        } else {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, int((bis - r + 999) / 1000))) ereignis(e);
+        }
+        gewartet += echt() - r;
+        ereignisse();
     }
 
     // For scripts/messen.sh: when the first text and the first graphics
@@ -194,10 +213,10 @@ private:
         }
         Flaeche r = bildflaeche(ab, ah, quadrat);
         ueber_bild = wx >= r.x && wx < r.x + r.b && wy >= r.y && wy < r.y + r.h;
-        if (zeiger_ferngesteuert || r.b <= 0 || r.h <= 0) return;
+        if (r.b <= 0 || r.h <= 0) return;
         int x = (wx - r.x) * vga_breite / r.b, y = (wy - r.y) * vga_hoehe / r.h;
-        zeiger.x = int16_t(std::clamp(x, 0, vga_breite - 1));
-        zeiger.y = int16_t(std::clamp(y, 0, vga_hoehe - 1));
+        eingabe_bewegen(jetzt(), int16_t(std::clamp(x, 0, vga_breite - 1)),
+                        int16_t(std::clamp(y, 0, vga_hoehe - 1)));
     }
 
     static uint16_t knopf(uint8_t b) {
@@ -205,49 +224,42 @@ private:
     }
 
     void ereignisse() {
-        if (spaet_los && jetzt() >= los_ab) {
-            zeiger.tasten &= uint16_t(~spaet_los);
-            spaet_los = 0;
-        }
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_QUIT: ende_anfordern(0); break;
-            case SDL_KEYDOWN:
-                // The port's keys; any other key, and Esc or Space too, is
-                // also a key for the text screen's wait.
-                if (auto t = fenstertaste(e.key)) {
-                    if (!e.key.repeat || t == Taste::plus || t == Taste::minus) taste_druecken(*t);
-                    if (t == Taste::f11 || t == Taste::f12) break;
-                }
-                if (!e.key.repeat) taste = true;
-                break;
-            case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                zeiger_setzen(e.button.x, e.button.y);
-                if (zeiger_ferngesteuert) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN) {
-                    zeiger.tasten |= knopf(e.button.button);
-                    spaet_los &= uint16_t(~knopf(e.button.button));
-                    los_ab = jetzt() + min_druck_us;
-                } else if (jetzt() < los_ab) {
-                    spaet_los |= knopf(e.button.button);
-                } else {
-                    zeiger.tasten &= uint16_t(~knopf(e.button.button));
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_LEAVE) ueber_bild = false;
-                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    fenster_merken(fenster);
-                // Drawn once, after all the events a resize brings.
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    neu_zeichnen = true;
-                break;
-            }
-        }
+        while (SDL_PollEvent(&e)) ereignis(e);
         if (fenster_pflegen(fenster, ueber_bild)) neu_zeichnen = true;
+    }
+
+    // Input goes into the one queue, stamped with the machine time now.
+    void ereignis(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: ende_anfordern(0); break;
+        case SDL_KEYDOWN:
+            // The port's keys; any other key, and Esc or Space too, is
+            // also a key for the text screen's wait.
+            if (auto t = fenstertaste(e.key)) {
+                if (!e.key.repeat || t == Taste::plus || t == Taste::minus) taste_druecken(*t);
+                if (t == Taste::f11 || t == Taste::f12) break;
+            }
+            if (!e.key.repeat) taste = true;
+            break;
+        case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+            zeiger_setzen(e.button.x, e.button.y);
+            eingabe_druecken(jetzt(), knopf(e.button.button));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            zeiger_setzen(e.button.x, e.button.y);
+            eingabe_loslassen(jetzt(), knopf(e.button.button));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) ueber_bild = false;
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                fenster_merken(fenster);
+            // Drawn once, after all the events a resize brings.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                neu_zeichnen = true;
+            break;
+        }
     }
 
     SDL_Window* fenster = nullptr;
@@ -256,15 +268,15 @@ private:
     bool quadrat = false;
     bool taste = false;
     bool ueber_bild = false;  // the real pointer over the picture, not the bars
-    uint64_t frequenz = 1, beginn = 0, gezeigt = UINT64_MAX;
+    int verbindung = -1;      // the X server's, when it is X11
+    Echtzeituhr uhr;
+    uint64_t frequenz = 1, beginn = 0;
+    uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
+    uint64_t gezeigt_echt = 0;          // real time of it
+    static constexpr uint64_t tick_us = 1000000 / retrace_hz;
     bool messen = false;
     int gemeldet = 0;
-    uint64_t gewartet = 0;  // us slept in laufen_bis
-    // The game reads the buttons once a frame: a tap whose press and
-    // release come together (touchpads) is held long enough to be seen.
-    static constexpr uint64_t min_druck_us = 50000;
-    uint16_t spaet_los = 0;
-    uint64_t los_ab = 0;
+    uint64_t gewartet = 0;  // us slept
 };
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "host/spielschirm.h"
+#include "host/spielkunde.h"
 #include "host/window/einstellungen.h"
-#include "host/window/systemzeiger.h"
 #include "host/window/vollbild.h"
 #include "pc/video.h"
 
@@ -79,7 +78,7 @@ bool fenster_pflegen(SDL_Window* f, bool zeiger_ueber_bild) {
         fenster_merken(f);
     }
     if (fenstertitel(SDL_GetTicks64(), titel)) SDL_SetWindowTitle(f, titel.c_str());
-    int zeigen = !zeiger_ueber_bild || systemzeiger_sichtbar(spielschirm());
+    int zeigen = !zeiger_ueber_bild || !spielkunde().eigener_zeiger();
     if (zeigen != zeiger_gezeigt) {
         SDL_ShowCursor(zeigen ? SDL_ENABLE : SDL_DISABLE);
         zeiger_gezeigt = zeigen;

@@ -2,5 +2,5 @@
 // because those parts do not link it.
 #include <SDL.h>
 
-#include "host/zeiger.h"
+#include "host/eingabe.h"
 #include "pc/video.h"

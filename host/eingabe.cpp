@@ -1,0 +1,171 @@
+#include "host/eingabe.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "host/spielkunde.h"
+#include "pc/uhr.h"
+
+namespace {
+
+struct Eintrag {
+    uint64_t t;
+    Zeiger z;
+    bool verpasst = false;  // happened while the game read no mouse
+};
+
+// A fixed ring: a flood of moves collapses, every change of the buttons stays.
+constexpr uint32_t platz = 1024;
+// Longer without a poll, and the game did not wait for input.
+constexpr uint64_t pause_us = 2 * 1000000 / retrace_hz;
+Eintrag schlange[platz];
+uint32_t vorn = 0, anzahl = 0;
+
+Zeiger zuletzt;          // as the sources left it
+uint64_t zuletzt_t = 0;
+Zeiger geliefert;        // as the game read it last
+int gelesen = 2;         // polls that have read the buttons as they are now
+int64_t letzte_abfrage = -1;
+std::optional<Taste> offen;  // a key whose click comes later
+bool eilt = false;
+uint32_t eil_abfragen = 0;
+
+Eintrag& an(uint32_t i) { return schlange[(vorn + i) % platz]; }
+
+void entnehmen() {
+    vorn = (vorn + 1) % platz;
+    --anzahl;
+}
+
+// Drops the first of two entries with the same buttons: a move the game
+// never read. False when every entry changes the buttons.
+bool zusammenlegen() {
+    for (uint32_t i = 0; i + 1 < anzahl; ++i)
+        if (an(i).z.tasten == an(i + 1).z.tasten) {
+            for (uint32_t k = i; k > 0; --k) an(k) = an(k - 1);
+            entnehmen();
+            return true;
+        }
+    return false;
+}
+
+void einreihen(uint64_t t, Zeiger z) {
+    zuletzt = z;
+    zuletzt_t = std::max(zuletzt_t, t);
+    if (anzahl == platz && an(anzahl - 1).z.tasten == z.tasten) {
+        an(anzahl - 1) = {zuletzt_t, z};
+        return;
+    }
+    if (anzahl == platz && !zusammenlegen()) return;
+    an(anzahl++) = {zuletzt_t, z};
+}
+
+void klicken(uint64_t t, const Tastenklick& k) {
+    const Zeiger vorher = zuletzt;
+    if (k.art == Tastenklick::dort) eingabe_bewegen(t, k.x, k.y);
+    eingabe_druecken(t, 1);
+    eingabe_loslassen(t, 1);
+    if (k.art == Tastenklick::dort) eingabe_bewegen(t, vorher.x, vorher.y);
+}
+
+void wirken(uint64_t t, Taste taste) {
+    Tastenklick k = spielkunde().taste(taste);
+    offen.reset();
+    switch (k.art) {
+    case Tastenklick::keiner: break;
+    case Tastenklick::hier:
+    case Tastenklick::dort: klicken(t, k); break;
+    case Tastenklick::vorspann_ende:
+        eilt = true;
+        eil_abfragen = 0;
+        break;
+    case Tastenklick::spaeter: offen = taste; break;
+    }
+}
+
+}  // namespace
+
+void eingabe_bewegen(uint64_t t, int16_t x, int16_t y) {
+    Zeiger z = zuletzt;
+    z.x = x;
+    z.y = y;
+    if (z.x != zuletzt.x || z.y != zuletzt.y) einreihen(t, z);
+}
+
+void eingabe_druecken(uint64_t t, uint16_t knoepfe) {
+    Zeiger z = zuletzt;
+    z.tasten = uint16_t(z.tasten | knoepfe);
+    if (z.tasten != zuletzt.tasten) einreihen(t, z);
+}
+
+void eingabe_loslassen(uint64_t t, uint16_t knoepfe) {
+    Zeiger z = zuletzt;
+    z.tasten = uint16_t(z.tasten & ~knoepfe);
+    if (z.tasten != zuletzt.tasten) einreihen(t, z);
+}
+
+void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
+
+Zeiger eingabe_abfragen(uint64_t now) {
+    if (eilt && !spielkunde().im_vorspann()) eilt = false;
+    if (eilt) {
+        // Two polls up, two down: each of the intro's waits sees a fresh press.
+        Zeiger z = geliefert;
+        z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
+        return z;
+    }
+    if (offen) wirken(now, *offen);
+    if (int64_t(now) > letzte_abfrage + int64_t(pause_us))
+        for (uint32_t i = 0; i < anzahl; ++i)
+            if (int64_t(an(i).t) > letzte_abfrage && an(i).t + pause_us < now) an(i).verpasst = true;
+    letzte_abfrage = int64_t(now);
+    bool gesprungen = false;
+    while (anzahl > 0 && an(0).t <= now) {
+        if (an(0).verpasst) {
+            // What happened while the game read no mouse: as it was at the
+            // end, as the driver would have shown it, the buttons before
+            // held through all of it.
+            Zeiger z = geliefert;
+            uint32_t n = 0;
+            while (n < anzahl && an(n).verpasst) z = an(n++).z;
+            if (z.tasten != geliefert.tasten) gelesen = 0;
+            geliefert = z;
+            while (n--) entnehmen();
+            break;
+        }
+        const Zeiger z = an(0).z;
+        bool woanders = z.x != geliefert.x || z.y != geliefert.y;
+        if (z.tasten == geliefert.tasten) {
+            gesprungen |= woanders;
+            geliefert = z;
+            entnehmen();
+            continue;
+        }
+        if (gelesen < 2 || gesprungen) break;
+        if (woanders) {
+            // Where it happened first, the buttons with the next poll.
+            geliefert.x = z.x;
+            geliefert.y = z.y;
+            break;
+        }
+        geliefert = z;
+        gelesen = 0;
+        entnehmen();
+        break;
+    }
+    gelesen = std::min(gelesen + 1, 2);
+    return geliefert;
+}
+
+Zeiger eingabe_zeiger() { return zuletzt; }
+bool eingabe_eilt() { return eilt; }
+
+void eingabe_zuruecksetzen() {
+    vorn = anzahl = 0;
+    zuletzt = geliefert = Zeiger{};
+    zuletzt_t = 0;
+    gelesen = 2;
+    letzte_abfrage = -1;
+    offen.reset();
+    eilt = false;
+}

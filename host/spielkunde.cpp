@@ -1,0 +1,21 @@
+#include "host/spielkunde.h"
+
+namespace {
+
+const char* const nur_text[] = {"text"};
+
+Spielkunde kunde = {
+    [](Taste) { return Tastenklick{}; },
+    [] { return false; },
+    [] { return false; },
+    "",
+    {},
+    [] { return 0; },
+    nur_text,
+    [] { return std::string(); },
+};
+
+}  // namespace
+
+void spielkunde_setzen(const Spielkunde& k) { kunde = k; }
+const Spielkunde& spielkunde() { return kunde; }

@@ -1,0 +1,40 @@
+#pragma once
+// What the port knows of the game it carries: what its keys stand for on
+// the screen shown now, where the game draws its own pointer, which files
+// make up the data set, the screens' names and the game's fields for a
+// script. The part that knows the game fills it and main hands it over at
+// start: every host and the automation ask it, none of them knows the game.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "host/tasten.h"
+
+// What one of the port's keys stands for, now.
+struct Tastenklick {
+    enum Art : uint8_t {
+        keiner,         // nothing: the key is dropped
+        hier,           // a click where the pointer is
+        dort,           // a click at (x, y), the pointer back where it was after it
+        vorspann_ende,  // the rest of the intro at once, each wait for a click answered
+        spaeter,        // not yet: asked again as the game reads the mouse
+    } art = keiner;
+    int16_t x = 0, y = 0;
+};
+
+struct Spielkunde {
+    Tastenklick (*taste)(Taste t);
+    bool (*im_vorspann)();
+    bool (*eigener_zeiger)();       // the game draws its own pointer on the screen shown now
+    const char* kennzeichen;        // the file that marks a folder of the data set
+    std::span<const char* const> dateien;  // every file of the data set
+    // The screen shown now, as it takes input now: an index into schirm_woerter,
+    // the screens' names in scripts.
+    int (*schirm)();
+    std::span<const char* const> schirm_woerter;
+    std::string (*zustand)();       // the game's fields of a `state` line, JSON members
+};
+
+// Until main hands the game's over: a game of no screens and no files.
+void spielkunde_setzen(const Spielkunde& k);
+const Spielkunde& spielkunde();
