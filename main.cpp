@@ -3,6 +3,7 @@
 #include "automation/skript.h"
 #include "game/hauptmenu.h"
 #include "host/maschine.h"
+#include "host/window/fenster.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return code;
     try {
-        maschine_starten(o, spielkunde_des_spiels());
+        maschine_starten(o, spielkunde_des_spiels(), backend_fenster);
         if (!o.script.empty()) skript_starten(o.script);
         zelmor();
         code = 0;

@@ -27,7 +27,7 @@ public:
 // music rendered in step with it into nothing or into o.wav. Throws
 // ProgrammEnde{4} after saying why when the WAV file cannot be made.
 std::unique_ptr<Backend> backend_headless(const Optionen& o);
-// A window: real time, the window's mouse and keys, the audio device. The
-// settings file fills in what o leaves open. nullptr after saying why when
-// there is no display.
-std::unique_ptr<Backend> backend_fenster(Optionen o);
+
+// The backend in real time that main chose (a window), for runs without
+// --headless; nullptr after saying why when it cannot be had.
+using Echtzeitbau = std::unique_ptr<Backend> (*)(Optionen o);

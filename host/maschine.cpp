@@ -150,7 +150,7 @@ bool ende_steht_an() { return angefordert >= 0; }
 
 void steuerung_setzen(Steuerung s) { steuerung = s; }
 
-void maschine_starten(Optionen& o, const Spielkunde& kunde) {
+void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit) {
     optionen = o;
     spielkunde_setzen(kunde);
     lautstaerke_setzen(o.volume.value_or(lautstaerke_vorgabe));
@@ -174,7 +174,7 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde) {
     o = optionen;
     steuerung_setzen(nullptr);
     pc_einschalten(&pc_wirt_);
-    backend = o.headless ? backend_headless(o) : backend_fenster(o);
+    backend = o.headless || !echtzeit ? backend_headless(o) : echtzeit(o);
     if (!backend) throw ProgrammEnde{2};
     zeitgrenze = o.max_time ? *o.max_time * 1000 : UINT64_MAX;
 

@@ -2,13 +2,17 @@
 # Checks the seams between the program's parts in CMake's own graph of its
 # targets (cmake --graphviz), where each target's file lists all it links,
 # directly or through others: the game's parts and the PC link neither
-# SDL2 nor AdPlug, X11, inih, the host, the FM driver stand-in nor the
-# automation; the FM stand-in links no host and no game; the host no
-# automation and no game; the automation no game.
-# Then what the game's parts and the PC really include, from the
-# compiler's own lists of each file's headers: only their own folders and
-# those of the parts they link, and no header of SDL2, AdPlug, X11 or inih,
-# however it is written ("../host/...", <SDL2/SDL.h>).
+# SDL2 nor AdPlug, X11, inih, a host, the FM driver stand-in, the
+# automation nor the part that knows the game; the FM stand-in links no
+# host and no game; the host's common part no window, automation, game or
+# knowledge of it, and no SDL2, X11 or inih; the window no automation,
+# game or knowledge of it; the automation no window, game or knowledge of
+# it; the knowledge no window and no automation.
+# Then what the game's parts, the PC, the host's common part and the
+# knowledge of the game really include, from the compiler's own lists of
+# each file's headers: only their own folders and those of the parts they
+# link, and no header of SDL2, AdPlug, X11 or inih, however it is written
+# ("../host/...", <SDL2/SDL.h>).
 # Usage: scripts/teile.sh   (exit 1 on a seam crossed)
 set -euo pipefail
 hier=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,8 +22,9 @@ cmake -S "$hier" -B "$ARBEIT" --graphviz="$ARBEIT/teile.dot" -DZELMOR_TESTS=OFF 
 
 declare -A muster=(
   [SDL2]='sdl2' [AdPlug]='adplug' [X11]='x11' [inih]='inih'
-  [host]='^zelmor_host$' [fm]='^zelmor_fm$' [automation]='^zelmor_automation$'
-  [game]='^zelmor_(game|graphics|media|music)$'
+  [host]='^zelmor_(host|fenster)$' [fenster]='^zelmor_fenster$' [fm]='^zelmor_fm$'
+  [automation]='^zelmor_automation$' [game]='^zelmor_(game|graphics|media|music)$'
+  [wissen]='^zelmor_wissen$'
 )
 status=0
 pruefen() {  # target, then what it must not reach
@@ -37,18 +42,28 @@ pruefen() {  # target, then what it must not reach
   echo "$ziel: links $(tr '\n' ' ' <<<"$erreicht")"
 }
 for teil in zelmor_pc zelmor_graphics zelmor_media zelmor_music zelmor_game; do
-  pruefen $teil SDL2 AdPlug X11 inih host fm automation
+  pruefen $teil SDL2 AdPlug X11 inih host fm automation wissen
 done
-pruefen zelmor_fm SDL2 X11 inih host automation game
-pruefen zelmor_host automation game
-pruefen zelmor_automation game
+pruefen zelmor_fm SDL2 X11 inih host automation game wissen
+pruefen zelmor_host SDL2 X11 inih fenster automation game wissen
+pruefen zelmor_fenster automation game wissen
+pruefen zelmor_automation SDL2 X11 inih fenster game wissen
+pruefen zelmor_wissen SDL2 X11 inih fenster automation
 # A header that a file of the target includes and may not: target, then
-# the source folders it may see.
+# the source folders it may see ("host/" with its subfolders, "host/*"
+# without).
 kopf_pruefen() {
   local ziel=$1 pfad fremd
   shift
-  local erlaubt
-  erlaubt="($(IFS='|'; echo "$*"))/"
+  local teil erlaubt=""
+  for teil in "$@"; do
+    case $teil in
+      */\*) teil="${teil%\*}[^/]+\$" ;;
+      *) teil="$teil/" ;;
+    esac
+    erlaubt+="${erlaubt:+|}$teil"
+  done
+  erlaubt="($erlaubt)"
   # Make's lists: the object first, then the headers apart by blanks; a
   # blank inside a path is escaped.
   fremd=$(find "$ARBEIT/CMakeFiles/$ziel.dir" -name '*.o.d' \
@@ -65,8 +80,8 @@ kopf_pruefen() {
     echo "$ziel includes across a seam: $(tr '\n' ' ' <<<"$fremd")"; status=1
   fi
 }
-if ! cmake --build "$ARBEIT" --target zelmor_game -j"$(nproc)" >/dev/null; then
-  echo "the game's parts and the PC do not build with only what they may see"
+if ! cmake --build "$ARBEIT" --target zelmor_game zelmor_host zelmor_wissen -j"$(nproc)" >/dev/null; then
+  echo "the game's parts, the PC, the host and the knowledge of the game do not build with only what they may see"
   exit 1
 fi
 kopf_pruefen zelmor_pc pc common
@@ -74,5 +89,7 @@ kopf_pruefen zelmor_graphics graphics pc
 kopf_pruefen zelmor_media media graphics pc
 kopf_pruefen zelmor_music music pc
 kopf_pruefen zelmor_game game opponent media music graphics pc
-[ $status = 0 ] && echo "the game's parts and the PC include only what they may see"
+kopf_pruefen zelmor_host 'host/*' 'host/audio/*' pc fm common
+kopf_pruefen zelmor_wissen wissen 'host/*' game opponent media music graphics pc
+[ $status = 0 ] && echo "the game's parts, the PC, the host and the knowledge of the game include only what they may see"
 exit $status

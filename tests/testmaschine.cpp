@@ -14,7 +14,7 @@ void testlauf_starten(Optionen& o, std::string (*zustand)()) {
     klickwarten = 0;
     Spielkunde kunde = spielkunde_des_spiels();
     kunde.zustand = zustand;
-    maschine_starten(o, kunde);
+    maschine_starten(o, kunde, nullptr);
     if (!o.script.empty()) skript_starten(o.script);
 }
 

@@ -1,5 +1,6 @@
-// The backend with a window: real time, the real pointer, page 0 or the
-// text screen shown at every refresh tick where it changed.
+// The backend with a window: real time, the real pointer into the input
+// queue, page 0 or the text screen shown where it changed whenever the
+// program waits across a refresh tick.
 #include <SDL.h>
 #include <poll.h>
 
@@ -11,9 +12,7 @@
 #include <utility>
 
 #include "common/skalierer.h"
-#include "host/audio/geraet.h"
 #include "host/audio/lautstaerke.h"
-#include "host/backend.h"
 #include "host/echtzeit.h"
 #include "host/eingabe.h"
 #include "host/maschine.h"
@@ -21,7 +20,9 @@
 #include "host/tasten.h"
 #include "host/window/anzeige.h"
 #include "host/window/einstellungen.h"
+#include "host/window/fenster.h"
 #include "host/window/fensterhilfe.h"
+#include "host/window/geraet.h"
 #include "host/window/schirmbild.h"
 #include "host/window/vollbild.h"
 #include "host/window/x11.h"

@@ -1,6 +1,3 @@
-// The host with SDL and the PC: must build, so that SDL is missing above
-// because those parts do not link it.
+// The host's common part reaching for SDL, which only the window's part
+// has: must not build.
 #include <SDL.h>
-
-#include "host/eingabe.h"
-#include "pc/video.h"

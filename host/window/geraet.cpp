@@ -1,4 +1,4 @@
-#include "host/audio/geraet.h"
+#include "host/window/geraet.h"
 
 #include <SDL.h>
 

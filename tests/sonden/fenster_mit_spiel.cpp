@@ -1,0 +1,2 @@
+// The window reaching for the game it shows: must not build.
+#include "game/zustand.h"
