@@ -17,7 +17,7 @@
 #include "tools/pcx_schreiben.h"
 
 const Datensatz& datensatz() {
-    static const Datensatz d = datensatz_malen();
+    static const Datensatz d = datensatz_malen(texte_de);
     return d;
 }
 
