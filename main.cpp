@@ -2,6 +2,7 @@
 // script that may steer it, and the game. Only here do they meet.
 #include "automation/skript.h"
 #include "game/hauptmenu.h"
+#include "game/woerter.h"
 #include "game/zustand.h"
 #include "host/maschine.h"
 #include "pc/ende.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (code >= 0) return code;
     try {
         maschine_starten(o, schirm_name);
+        woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         if (!o.script.empty()) skript_starten(o.script, {schirm_name, spiel_zustand});
         zelmor();
         code = 0;

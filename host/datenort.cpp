@@ -27,10 +27,8 @@ fs::path programmordner() {
     return ec ? fs::path() : p.parent_path();
 }
 
-}  // namespace
-
-std::string datenort(const std::string& gegeben) {
-    if (!gegeben.empty()) return gegeben;
+// The German set's folder ("." the start folder), or "" when none holds it.
+std::string grundort() {
     std::vector<std::string> gesucht;
     if (const char* umgebung = std::getenv("ZELMOR_DATA"); umgebung && *umgebung) {
         if (haelt_daten(umgebung)) return umgebung;
@@ -43,10 +41,25 @@ std::string datenort(const std::string& gegeben) {
             if (haelt_daten(ort)) return ort;
             gesucht.push_back(ort);
         }
-    if (haelt_daten(".")) return "";
+    if (haelt_daten(".")) return ".";
     std::string liste;
     for (const std::string& ort : gesucht) liste += ort + ", ";
     std::fprintf(stderr, "zelmor: no game data (ZEL.000) in %sor the start folder; use --data DIR\n",
                  liste.c_str());
+    return "";
+}
+
+}  // namespace
+
+std::string datenort(const std::string& gegeben, const std::string& unterordner) {
+    if (!gegeben.empty()) return gegeben;
+    const std::string grund = grundort();
+    if (grund.empty()) return "";
+    if (unterordner.empty()) return grund == "." ? "" : grund;
+    const fs::path ort = grund == "." ? fs::path(unterordner) : fs::path(grund) / unterordner;
+    std::error_code ec;
+    if (fs::is_directory(ort, ec)) return ort;
+    std::fprintf(stderr, "zelmor: no folder %s for the chosen language's data set; staying in the start folder\n",
+                 ort.c_str());
     return "";
 }

@@ -20,6 +20,7 @@
 #include "host/ersatzklick.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
+#include "host/window/einstellungen.h"
 #include "host/zeiger.h"
 #include "pc/dateien.h"
 #include "pc/ende.h"
@@ -129,19 +130,27 @@ public:
     uint32_t saat() override { return optionen.seed ? *optionen.seed : uint32_t(time(nullptr)); }
 } pc_wirt_;
 
-// A folder with none of the game's files is most likely the wrong one. The
-// game still runs, as it always did with files missing.
-void daten_pruefen() {
+// A folder with none of the game's files is most likely the wrong one; an
+// edition's own folder must hold them all. The game still runs, as it
+// always did with files missing.
+void daten_pruefen(bool ganz) {
     static const char* const dateien[] = {"C_Z88.FNT",  "ZEL.000",    "ZEL.001",     "WEX0.MCP",
                                           "WEX1.MCP",   "WEX2.MCP",   "ZEL003.MCP",  "ZEL004.MCP",
                                           "ZEL001A.MCP", "ZEL005.MCP", "ZEL000.CMF", "ZEL001.CMF"};
+    std::string fehlen;
+    size_t da = 0;
     for (const char* n : dateien)
         if (std::FILE* f = dos_oeffnen(n)) {
             std::fclose(f);
-            return;
+            ++da;
+        } else {
+            fehlen += std::string(fehlen.empty() ? "" : ", ") + n;
         }
-    std::fprintf(stderr, "zelmor: %s holds none of the game's files (C_Z88.FNT, ZEL.000, ...); "
-                 "running without them\n", optionen.data.c_str());
+    if (da == 0)
+        std::fprintf(stderr, "zelmor: %s holds none of the game's files (C_Z88.FNT, ZEL.000, ...); "
+                     "running without them\n", optionen.data.c_str());
+    else if (ganz && !fehlen.empty())
+        std::fprintf(stderr, "zelmor: %s lacks %s; running without them\n", optionen.data.c_str(), fehlen.c_str());
 }
 
 }  // namespace
@@ -168,14 +177,20 @@ void maschine_starten(Optionen& o, Schirmquelle schirm) {
     if (o.max_wall) wand_wecker(*o.max_wall);
     pfade_festlegen();
     fotoordner_setzen(optionen.shots);
-    optionen.data = datenort(o.data);
+    // The language: the command line's for this run, else the one the
+    // settings file names (read only by runs with a window), else German.
+    if (!optionen.sprache && !optionen.headless) optionen.sprache = einstellungen_sprache();
+    if (!optionen.sprache) optionen.sprache = Sprache::de;
+    // Another edition's data set is a folder of its own beside the German one.
+    const std::string ausgabe = *optionen.sprache == Sprache::de ? "" : sprache_wort(*optionen.sprache);
+    optionen.data = datenort(o.data, ausgabe);
     if (!optionen.data.empty()) {
         if (chdir(optionen.data.c_str()) != 0) {
             std::fprintf(stderr, "zelmor: cannot change to data directory %s: %s\n", optionen.data.c_str(),
                          std::strerror(errno));
             throw ProgrammEnde{2};
         }
-        daten_pruefen();
+        daten_pruefen(o.data.empty() && !ausgabe.empty());
     }
     o = optionen;
     zeiger = Zeiger{};

@@ -7,8 +7,9 @@
 #include "host/optionen.h"
 #include "host/spielschirm.h"
 
-// Makes the paths in o absolute (from the start folder), changes to the
-// data folder it finds, opens the backend and switches the PC on. Throws
+// Makes the paths in o absolute (from the start folder), settles its
+// language, changes to the data folder it finds (the language's own beside
+// the German one), opens the backend and switches the PC on. Throws
 // ProgrammEnde{2} after saying why when there is no display or the data
 // folder cannot be entered.
 void maschine_starten(Optionen& o, Schirmquelle schirm);
