@@ -121,3 +121,13 @@ TEST(ProgrammSprachen, GleicherLaufAndereWoerterNurInIhrenFlaechen) {
         EXPECT_GT(drinnen, 0) << "the English words are shown";
     }
 }
+
+// Another word than the two languages is bad usage, and says which there are.
+TEST(ProgrammSprachen, NurDeutschOderEnglisch) {
+    for (const char* wort : {"fr", "EN", ""}) {
+        Lauf l = programm("state\n", {{"--language", wort}, {}});
+        EXPECT_EQ(l.code, 2) << wort;
+        EXPECT_NE(l.fehler.find("--language takes de or en, not " + std::string(wort)), std::string::npos) << l.fehler;
+        EXPECT_TRUE(l.zustaende.empty());
+    }
+}

@@ -71,7 +71,7 @@ const Texte texte_en{
             "The side to move takes a tile from the",
             "brightly lit column or row. Its points",
             "go to that side's score:",
-            "red tiles count minus, green ones plus.",
+            "red tiles subtract, green ones add.",
             "",
             "Then the direction turns: after the column",
             "comes the row, and the other way round. If",
