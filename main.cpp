@@ -2,7 +2,9 @@
 // script that may steer it, and the game. Only here do they meet.
 #include "automation/skript.h"
 #include "game/hauptmenu.h"
+#include "game/woerter.h"
 #include "host/maschine.h"
+#include "host/window/einstellungen.h"
 #include "host/window/fenster.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
@@ -12,7 +14,11 @@ int main(int argc, char** argv) {
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return code;
     try {
+        // The language: the command line's for this run, else the one the
+        // settings file names (read only by runs with a window), else German.
+        if (!o.sprache && !o.headless) o.sprache = einstellungen_sprache();
         maschine_starten(o, spielkunde_des_spiels(), backend_fenster);
+        woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         if (!o.script.empty()) skript_starten(o.script);
         zelmor();
         code = 0;

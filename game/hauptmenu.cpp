@@ -9,6 +9,7 @@
 #include "game/spielbild.h"
 #include "game/spielschleife.h"
 #include "game/vorspann.h"
+#include "game/woerter.h"
 #include "game/zustand.h"
 #include "graphics/bresnham.h"
 #include "graphics/palette.h"
@@ -36,7 +37,7 @@ void anfang() {
     textmode(3);
     schirm(Schirm::text);
     gotoxy(1, 1);
-    tprintf("ZELMOR VERSION 1.0");
+    tprintf("%s", woerter->titel);
     delay(500);
     clrscr();
     p_blaster = std::getenv("BLASTER");
@@ -49,12 +50,10 @@ void anfang() {
         soundon = 0;
         if (blaster == 1) {
             textmode(3);
-            gotoxy(1, 2);
-            tprintf("Sie scheinen einen SOUNDBLASTER zu besitzen !");
-            gotoxy(1, 3);
-            tprintf("Um in den vollen Soundgenuss zu kommen starten SIE");
-            gotoxy(1, 4);
-            tprintf("zuerst den CMF-TREIBER  > SBFMDRV.COM < und dann unser Programm !");
+            for (int z = 0; z < 3; ++z) {
+                gotoxy(1, 2 + z);
+                tprintf("%s", woerter->treiber[z]);
+            }
             getch();
         }
     }

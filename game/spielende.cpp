@@ -2,6 +2,7 @@
 
 #include "game/regeln.h"
 #include "game/spielbild.h"
+#include "game/woerter.h"
 #include "game/zustand.h"
 #include "graphics/seiten.h"
 #include "media/archiv.h"
@@ -27,7 +28,7 @@ void bildnisse() {
             bildnis(0, 96, 82);
             bildnis(0, 139, 20);
         }
-        fprint(3, "KEINER GEWINNT ....", 40, 100, 0, -1);
+        fprint(3, woerter->keiner_gewinnt, 40, 100, 0, -1);
     }
 }
 
@@ -56,7 +57,7 @@ void spielende() {
     de_lay(1500);
     load_res(zbild, 3, "ZEL.001", 0);
     bildnisse();
-    fprint(0, "KLICK", 270, 172, 255, -1);
+    fprint(0, woerter->klick, 270, 172, 255, -1);
     schirm(Schirm::end);
     mausloop();
     einrollen();

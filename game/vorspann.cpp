@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/woerter.h"
 #include "game/zustand.h"
 #include "graphics/palette.h"
 #include "graphics/rnd_copy.h"
@@ -60,14 +61,14 @@ void vorspann() {
     farbset();
     scopyd(kad1, kad5);
     blendein_5a(10);
-    fprint(0, "KLICK", 10, 191, 255, -1);
+    fprint(0, woerter->klick, 10, 191, 255, -1);
     mausloop();
     for (int16_t erste : {0, 1})
         for (int16_t zeile = erste; zeile < 200; zeile = int16_t(zeile + 2)) {
             rc_copy(kad2, 0, zeile, 320, 1, kad0, 0, zeile);
             de_lay(10);
         }
-    fprint(0, "KLICK", 10, 191, 255, -1);
+    fprint(0, woerter->klick, 10, 191, 255, -1);
     mausloop();
     schirm(Schirm::busy);
     blendeaus(0, 10);

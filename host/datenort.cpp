@@ -26,10 +26,8 @@ fs::path programmordner() {
     return ec ? fs::path() : p.parent_path();
 }
 
-}  // namespace
-
-std::string datenort(const std::string& gegeben, const char* kennzeichen) {
-    if (!gegeben.empty()) return gegeben;
+// The German set's folder ("." the start folder), or "" when none holds it.
+std::string grundort(const char* kennzeichen) {
     std::vector<std::string> gesucht;
     if (const char* umgebung = std::getenv("ZELMOR_DATA"); umgebung && *umgebung) {
         if (haelt_daten(umgebung, kennzeichen)) return umgebung;
@@ -42,10 +40,25 @@ std::string datenort(const std::string& gegeben, const char* kennzeichen) {
             if (haelt_daten(ort, kennzeichen)) return ort;
             gesucht.push_back(ort);
         }
-    if (haelt_daten(".", kennzeichen)) return "";
+    if (haelt_daten(".", kennzeichen)) return ".";
     std::string liste;
     for (const std::string& ort : gesucht) liste += ort + ", ";
     std::fprintf(stderr, "zelmor: no game data (%s) in %sor the start folder; use --data DIR\n", kennzeichen,
                  liste.c_str());
+    return "";
+}
+
+}  // namespace
+
+std::string datenort(const std::string& gegeben, const char* kennzeichen, const std::string& unterordner) {
+    if (!gegeben.empty()) return gegeben;
+    const std::string grund = grundort(kennzeichen);
+    if (grund.empty()) return "";
+    if (unterordner.empty()) return grund == "." ? "" : grund;
+    const fs::path ort = grund == "." ? fs::path(unterordner) : fs::path(grund) / unterordner;
+    std::error_code ec;
+    if (fs::is_directory(ort, ec)) return ort;
+    std::fprintf(stderr, "zelmor: no folder %s for the chosen language's data set; staying in the start folder\n",
+                 ort.c_str());
     return "";
 }

@@ -7,5 +7,7 @@
 // the data installed beside the program, the build's data beside it, the
 // start folder. A $ZELMOR_DATA without them is named in one line on
 // standard error, and so are all places looked at when none holds them.
-// Returns "" to stay in the start folder.
-std::string datenort(const std::string& gegeben, const char* kennzeichen);
+// Another edition's set is the folder named unterordner inside the one
+// found; when it is not there, that is said in one line too. Returns ""
+// to stay in the start folder.
+std::string datenort(const std::string& gegeben, const char* kennzeichen, const std::string& unterordner = "");

@@ -126,18 +126,26 @@ public:
     uint32_t saat() override { return optionen.seed ? *optionen.seed : uint32_t(time(nullptr)); }
 } pc_wirt_;
 
-// A folder with none of the game's files is most likely the wrong one. The
-// game still runs, as it always did with files missing.
-void daten_pruefen() {
+// A folder with none of the game's files is most likely the wrong one; an
+// edition's own folder must hold them all. The game still runs, as it
+// always did with files missing.
+void daten_pruefen(bool ganz) {
     const auto dateien = spielkunde().dateien;
+    std::string fehlen;
+    size_t da = 0;
     for (const char* n : dateien)
         if (std::FILE* f = dos_oeffnen(n)) {
             std::fclose(f);
-            return;
+            ++da;
+        } else {
+            fehlen += std::string(fehlen.empty() ? "" : ", ") + n;
         }
     if (dateien.empty()) return;
-    std::fprintf(stderr, "zelmor: %s holds none of the game's files (%s, %s, ...); running without them\n",
-                 optionen.data.c_str(), dateien[0], spielkunde().kennzeichen);
+    if (da == 0)
+        std::fprintf(stderr, "zelmor: %s holds none of the game's files (%s, %s, ...); running without them\n",
+                     optionen.data.c_str(), dateien[0], spielkunde().kennzeichen);
+    else if (ganz && !fehlen.empty())
+        std::fprintf(stderr, "zelmor: %s lacks %s; running without them\n", optionen.data.c_str(), fehlen.c_str());
 }
 
 }  // namespace
@@ -162,14 +170,17 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
     if (o.max_wall) wand_wecker(*o.max_wall);
     pfade_festlegen();
     fotoordner_setzen(optionen.shots);
-    optionen.data = datenort(o.data, spielkunde().kennzeichen);
+    if (!optionen.sprache) optionen.sprache = Sprache::de;
+    // Another edition's data set is a folder of its own beside the German one.
+    const std::string ausgabe = *optionen.sprache == Sprache::de ? "" : sprache_wort(*optionen.sprache);
+    optionen.data = datenort(o.data, spielkunde().kennzeichen, ausgabe);
     if (!optionen.data.empty()) {
         if (chdir(optionen.data.c_str()) != 0) {
             std::fprintf(stderr, "zelmor: cannot change to data directory %s: %s\n", optionen.data.c_str(),
                          std::strerror(errno));
             throw ProgrammEnde{2};
         }
-        daten_pruefen();
+        daten_pruefen(o.data.empty() && !ausgabe.empty());
     }
     o = optionen;
     steuerung_setzen(nullptr);

@@ -8,10 +8,11 @@
 #include "host/optionen.h"
 #include "host/spielkunde.h"
 
-// Makes the paths in o absolute (from the start folder), changes to the
-// data folder it finds, opens the backend (headless, or the one echtzeit
-// makes) and switches the PC on. Throws ProgrammEnde{2} after saying why
-// when there is no display or the data folder cannot be entered.
+// Makes the paths in o absolute (from the start folder), settles its
+// language, changes to the data folder it finds (the language's own beside
+// the German one), opens the backend (headless, or the one echtzeit makes)
+// and switches the PC on. Throws ProgrammEnde{2} after saying why when
+// there is no display or the data folder cannot be entered.
 void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit);
 // False, after saying why, when an output file could not be finished.
 bool maschine_beenden();

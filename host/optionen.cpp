@@ -18,6 +18,7 @@ const char* const hilfe =
     "  --scale N        window of N x 320 by N x 240 pixels (default 3)\n"
     "  --square-pixels  square pixels (16:10) instead of the original 4:3 picture\n"
     "  --renderer R     auto (default), cpu or gpu: how the picture reaches the window\n"
+    "  --language L     de (default) or en: the German or the English edition\n"
     "  --volume N       music volume 0..100 (default 80)\n"
     "  --seed N         seed the random generator with N instead of the clock\n"
     "  --headless       no window, no audio device, virtual clock\n"
@@ -33,6 +34,9 @@ const char* const hilfe =
     "F11 or Alt+Enter fullscreen; F12 screenshot.\n"
     "The window's size, place and fullscreen, the volume and the renderer are kept in\n"
     "$XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when unset).\n"
+    "--language en: the English edition, its words and its data set (the folder en\n"
+    "beside the German one; with --data DIR only the program's own words). A line\n"
+    "`language = en' under [game] in that file makes it the default of window runs.\n"
     "--renderer: cpu scales the picture itself into the window and sends only the rows\n"
     "that changed; gpu lets the graphics card scale it; auto takes gpu only on a real\n"
     "graphics card, not on a software rasterizer such as llvmpipe.\n"
@@ -42,6 +46,15 @@ const char* const hilfe =
     "            4  an output file (WAV, PNG) could not be written\n";
 
 constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
+constexpr const char* sprach_woerter[] = {"de", "en"};
+
+// The value whose word this is, in a table of words in the order of the values.
+template <class Wert, size_t n>
+std::optional<Wert> namens(const char* const (&woerter)[n], const std::string& wort) {
+    for (size_t i = 0; i < n; ++i)
+        if (wort == woerter[i]) return Wert(i);
+    return std::nullopt;
+}
 
 int fehler(const char* was, const char* arg) {
     std::fprintf(stderr, "zelmor: %s%s%s\n", was, arg ? " " : "", arg ? arg : "");
@@ -51,13 +64,11 @@ int fehler(const char* was, const char* arg) {
 
 }  // namespace
 
-std::optional<Renderer> renderer_namens(const std::string& wort) {
-    for (size_t i = 0; i < std::size(renderer_woerter); ++i)
-        if (wort == renderer_woerter[i]) return Renderer(i);
-    return std::nullopt;
-}
-
+std::optional<Renderer> renderer_namens(const std::string& wort) { return namens<Renderer>(renderer_woerter, wort); }
 const char* renderer_wort(Renderer r) { return renderer_woerter[int(r)]; }
+
+std::optional<Sprache> sprache_namens(const std::string& wort) { return namens<Sprache>(sprach_woerter, wort); }
+const char* sprache_wort(Sprache s) { return sprach_woerter[int(s)]; }
 
 int optionen_lesen(int argc, char** argv, Optionen& o) {
     for (int i = 1; i < argc; ++i) {
@@ -99,6 +110,9 @@ int optionen_lesen(int argc, char** argv, Optionen& o) {
         } else if (a == "--renderer") {
             o.renderer = renderer_namens(braucht() ? wert : "");
             if (!o.renderer) return fehler("--renderer takes auto, cpu or gpu, not", wert);
+        } else if (a == "--language") {
+            o.sprache = sprache_namens(braucht() ? wert : "");
+            if (!o.sprache) return fehler("--language takes de or en, not", wert);
         } else if (a == "--seed") {
             auto n = zahl(0, UINT32_MAX);
             if (!n) return fehler("--seed takes 0..4294967295, not", wert);

@@ -7,6 +7,9 @@
 // How the picture reaches the window: auto chooses gpu only on a real GPU.
 enum class Renderer { automatisch, cpu, gpu };
 
+// The edition: the German game as it was, or the English one.
+enum class Sprache { de, en };
+
 struct Optionen {
     std::string data;
     bool nosound = false;
@@ -15,6 +18,7 @@ struct Optionen {
     bool scale_gegeben = false;            // --scale wins over the remembered size
     bool square_pixels = false;
     std::optional<Renderer> renderer;      // --renderer, else remembered, else auto
+    std::optional<Sprache> sprache;        // --language, else the settings file's, else German
     std::optional<uint32_t> seed;
     bool headless = false;
     std::string script;                    // "" none, "-" standard input
@@ -30,6 +34,9 @@ struct Optionen {
 // The words of --renderer and the settings file: auto, cpu, gpu.
 std::optional<Renderer> renderer_namens(const std::string& wort);
 const char* renderer_wort(Renderer r);
+// The words of --language and the settings file: de, en.
+std::optional<Sprache> sprache_namens(const std::string& wort);
+const char* sprache_wort(Sprache s);
 
 // Returns -1 to go on, or an exit code (after --help, --version or bad usage).
 int optionen_lesen(int argc, char** argv, Optionen& o);

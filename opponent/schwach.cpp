@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/woerter.h"
 #include "media/font.h"
 #include "media/maus.h"
 
@@ -84,7 +85,7 @@ Wahl wahl_ok() {
 void atari_ok() {
     const Wahl w = wahl_ok();
     if (w.fehler) {
-        fprint(0, "FEHLER 1", -1, 190, 255, -1);
+        fprint(0, woerter->fehler[0], -1, 190, 255, -1);
         mausloop();
         return;
     }

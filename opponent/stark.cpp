@@ -1,7 +1,6 @@
 #include "opponent/stark.h"
 
-#include <cstdio>
-
+#include "game/woerter.h"
 #include "graphics/seiten.h"
 #include "media/font.h"
 #include "media/maus.h"
@@ -121,10 +120,8 @@ uint8_t bereich_fehler(Wahl w) {
 
 // The screen is cleared for the message; the move goes on at column 0, row 0.
 static void fehler_zeigen(uint8_t nummer) {
-    char text[12];
-    std::snprintf(text, sizeof text, "FEHLER %u", unsigned(nummer));
     vgacls(0, 0);
-    fprint(0, text, 10, 10, 255, -1);
+    fprint(0, woerter->fehler[nummer - 1], 10, 10, 255, -1);
     ffx = 0;
     ffy = 0;
     mausloop();

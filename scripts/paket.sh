@@ -41,17 +41,21 @@ dpkg-query -L zelmor >"$ARBEIT/dateien"
   intro_klicks
   printf 'until menu\nshot menu.png\nstate\nquit\n'
 } >"$ARBEIT/skript"
-mkdir "$ARBEIT/soll" "$ARBEIT/ist"
-"$bau/zelmor" --headless --nosound --data "$bau/data" --shots "$ARBEIT/soll" \
-  --script "$ARBEIT/skript" >/dev/null
-code=0
-(cd / && env -u ZELMOR_DATA PATH="/usr/games:$PATH" zelmor --headless --nosound \
-  --shots "$ARBEIT/ist" --script - <"$ARBEIT/skript" >"$ARBEIT/aus" 2>&1) || code=$?
-[ "$code" = 0 ] || fehler "the installed game: exit code $code: $(cat "$ARBEIT/aus")"
-grep -q '"screen":"menu"' "$ARBEIT/aus" || fehler "the installed game did not reach the menu"
-cmp -s "$ARBEIT/ist/menu.png" "$ARBEIT/soll/menu.png" ||
-  fehler "the installed game's menu is not the build's: its data set was not found"
-echo "installed with apt-get, run from / by its name: the menu as built"
+# Both editions: the English one's data set is the folder en beside the German.
+for sprache in de en; do
+  unter=${sprache#de}
+  mkdir "$ARBEIT/soll-$sprache" "$ARBEIT/ist-$sprache"
+  "$bau/zelmor" --headless --nosound --language "$sprache" --data "$bau/data/$unter" \
+    --shots "$ARBEIT/soll-$sprache" --script "$ARBEIT/skript" >/dev/null
+  code=0
+  (cd / && env -u ZELMOR_DATA PATH="/usr/games:$PATH" zelmor --headless --nosound --language "$sprache" \
+    --shots "$ARBEIT/ist-$sprache" --script - <"$ARBEIT/skript" >"$ARBEIT/aus" 2>&1) || code=$?
+  [ "$code" = 0 ] || fehler "the installed game ($sprache): exit code $code: $(cat "$ARBEIT/aus")"
+  grep -q '"screen":"menu"' "$ARBEIT/aus" || fehler "the installed game ($sprache) did not reach the menu"
+  cmp -s "$ARBEIT/ist-$sprache/menu.png" "$ARBEIT/soll-$sprache/menu.png" ||
+    fehler "the installed game's menu ($sprache) is not the build's: its data set was not found"
+done
+echo "installed with apt-get, run from / by its name: the menu as built, in both editions"
 
 "${apt[@]}" purge zelmor >"$ARBEIT/apt.log" 2>&1 || fehler "apt-get purge: $(cat "$ARBEIT/apt.log")"
 ! dpkg-query -W -f='${Status}' zelmor 2>/dev/null | grep -q installed || fehler "still installed"

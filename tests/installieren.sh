@@ -3,7 +3,9 @@
 # installed program, started from another folder without --data, finds its
 # data set by itself (the menu it shows is the one the build's data gives);
 # ZELMOR_DATA comes first and, pointing nowhere, is named and passed over;
-# a program with no data anywhere says in one line where it looked. The
+# a program with no data anywhere says in one line where it looked. With
+# --language en it takes the English set from the folder en beside the
+# German one; that folder incomplete or missing is said in one line. The
 # installed menu entry, metadata, man page and icons pass their checkers.
 # Usage: installieren.sh ZELMOR DATA_DIR
 set -euo pipefail
@@ -23,8 +25,9 @@ done
   intro_klicks
   printf 'until menu\nshot menu.png\nquit\n'
 } >"$ARBEIT/skript"
-mkdir "$ARBEIT/soll" "$ARBEIT/anderswo"
+mkdir "$ARBEIT/soll" "$ARBEIT/soll_en" "$ARBEIT/anderswo"
 (cd "$ARBEIT/soll" && "$zelmor" --headless --nosound --data "$daten" --script ../skript >/dev/null)
+(cd "$ARBEIT/soll_en" && "$zelmor" --headless --nosound --data "$daten/en" --language en --script ../skript >/dev/null)
 
 # Runs a program from the other folder, no --data, the script given there
 # by a relative path; leaves its messages in $ARBEIT/err.
@@ -35,7 +38,8 @@ starten() {
     >/dev/null 2>"$ARBEIT/err" || code=$?
   [ "$code" = 0 ] || fehler "$*: exit code $code: $(cat "$ARBEIT/err")"
 }
-zeigt_menu() { cmp -s "$ARBEIT/anderswo/menu.png" "$ARBEIT/soll/menu.png"; }
+# The menu of the German set, or of the set named (soll_en).
+zeigt_menu() { cmp -s "$ARBEIT/anderswo/menu.png" "$ARBEIT/${1:-soll}/menu.png"; }
 meldung() { [ "$(wc -l <"$ARBEIT/err")" = 1 ] && grep -qF -- "$1" "$ARBEIT/err"; }
 
 # The build's program finds the build's data beside it.
@@ -54,6 +58,10 @@ for praefix in "$ARBEIT/p" "$ARBEIT/mit leerzeichen/p"; do
   zeigt_menu || fehler "$programm did not find its data: $(cat "$ARBEIT/err")"
   [ ! -s "$ARBEIT/err" ] || fehler "$programm: $(cat "$ARBEIT/err")"
 
+  starten env -u ZELMOR_DATA "$programm" --language en
+  zeigt_menu soll_en || fehler "$programm --language en did not find the English data: $(cat "$ARBEIT/err")"
+  [ ! -s "$ARBEIT/err" ] || fehler "$programm --language en: $(cat "$ARBEIT/err")"
+
   starten env ZELMOR_DATA="$ARBEIT/nirgends" "$programm"
   zeigt_menu || fehler "ZELMOR_DATA pointing nowhere: the installed data was not found"
   meldung "ZELMOR_DATA=$ARBEIT/nirgends holds no game data" ||
@@ -66,6 +74,17 @@ for praefix in "$ARBEIT/p" "$ARBEIT/mit leerzeichen/p"; do
   starten env ZELMOR_DATA="$ARBEIT/eigene" "$programm"
   ! zeigt_menu || fehler "ZELMOR_DATA did not come before the installed data"
   [ ! -s "$ARBEIT/err" ] || fehler "ZELMOR_DATA with data: $(cat "$ARBEIT/err")"
+
+  # The English folder missing a file, then missing: each said in one line.
+  rm "$ARBEIT/eigene/en/ZEL001A.MCP"
+  starten env ZELMOR_DATA="$ARBEIT/eigene" "$programm" --language en
+  ! zeigt_menu soll_en || fehler "the English menu shown without its picture file"
+  meldung "$ARBEIT/eigene/en lacks ZEL001A.MCP; running without them" ||
+    fehler "English folder incomplete: $(cat "$ARBEIT/err")"
+  rm -r "$ARBEIT/eigene/en"
+  starten env ZELMOR_DATA="$ARBEIT/eigene" "$programm" --language en
+  meldung "no folder $ARBEIT/eigene/en for the chosen language's data set" ||
+    fehler "English folder missing: $(cat "$ARBEIT/err")"
 
   # The menu entry starts this program, however its path is spelt.
   exec_zeile=$(sed -n 's/^Exec=//p' "$praefix/share/applications/$id.desktop")

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built program headless with a script and reads its state lines.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,6 +76,13 @@ inline constexpr Punkt gleich{36, 123}, voll{36, 136}, luecken{36, 149}, los{36,
 inline constexpr Punkt computer{187, 123}, zweiter{187, 136}, richtung{187, 149}, musik{187, 162},
     beenden{187, 175};
 inline constexpr Punkt nein{110, 133}, ja{170, 133}, abbrechen{280, 190};
+
+// A screenshot's pixels, three bytes each; empty when it cannot be read.
+struct Png {
+    unsigned breite = 0, hoehe = 0;
+    std::vector<uint8_t> rgb;
+};
+Png png_lesen(const std::string& pfad);
 
 // The script line that clicks there.
 std::string klick(Punkt p);

@@ -1,6 +1,12 @@
 // The data set as the game reads it: every file through the game's own
 // loaders, the palette plan, and the files the build wrote.
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <fstream>
 #include <iterator>
 
@@ -16,12 +22,18 @@
 #include "tools/farben.h"
 #include "tools/pcx_schreiben.h"
 
-const Datensatz& datensatz() {
-    static const Datensatz d = datensatz_malen();
-    return d;
+const Datensatz& datensatz(const Texte& t) {
+    static std::optional<Datensatz> d[std::size(ausgaben)];
+    const size_t i = size_t(std::find(std::begin(ausgaben), std::end(ausgaben), &t) - std::begin(ausgaben));
+    if (!d[i]) d[i] = datensatz_malen(t);
+    return *d[i];
 }
+const Datensatz& datensatz() { return datensatz(texte_de); }
 
-std::string daten_pfad(const std::string& name) { return std::string(ZELMOR_DATEN_DIR) + "/" + name; }
+std::string daten_pfad(const Texte& t, const std::string& name) {
+    return (std::filesystem::path(ZELMOR_DATEN_DIR) / t.ordner / name).string();
+}
+std::string daten_pfad(const std::string& name) { return daten_pfad(texte_de, name); }
 
 int helligkeit(const std::array<uint8_t, 768>& palette, uint8_t i) {
     return palette[3 * i] + palette[3 * i + 1] + palette[3 * i + 2];
@@ -47,10 +59,45 @@ bool farben_gleich(const std::array<uint8_t, 768>& p) { return std::memcmp(farb,
 TEST(DatenSatz, GebauteDateienSindWasDerGeneratorMacht) {
     // The build ran the generator as a program of its own: the same bytes
     // from a second run here show that nothing depends on the run.
-    for (const Datei& f : dateien(datensatz())) {
-        SCOPED_TRACE(f.name);
-        EXPECT_TRUE(lesen(daten_pfad(f.name)) == f.daten);
+    for (const Texte* t : ausgaben)
+        for (const Datei& f : dateien(datensatz(*t))) {
+            SCOPED_TRACE(std::string(t->ordner) + "/" + f.name);
+            EXPECT_TRUE(lesen(daten_pfad(*t, f.name)) == f.daten);
+        }
+}
+
+// The German set is the game's own and stays as it was to the byte; the
+// English one has the same files, its songs the very same.
+TEST(DatenSatz, DeutscherSatzWieEhUndEnglischerMitDenselbenDateien) {
+    struct Datei {
+        const char* name;
+        size_t laenge;
+        uint32_t crc;
+    };
+    const Datei deutsch[] = {
+        {"C_Z88.FNT", 2048, 0x96fab758u},   {"WEX0.MCP", 6541, 0xdbf6b431u},
+        {"WEX1.MCP", 7462, 0x5e5d84b2u},    {"WEX2.MCP", 6686, 0x1e3eef7eu},
+        {"ZEL.000", 1101057, 0xa00a8c1bu},  {"ZEL.001", 323841, 0x330080c1u},
+        {"ZEL000.CMF", 6471, 0x4f5e6fe3u},  {"ZEL001.CMF", 9193, 0xb2979627u},
+        {"ZEL001A.MCP", 18054, 0x3aeaa9ecu}, {"ZEL003.MCP", 10256, 0x44c016b4u},
+        {"ZEL004.MCP", 20308, 0xbc0ec9e2u}, {"ZEL005.MCP", 9829, 0x248e1337u},
+    };
+    std::set<std::string> namen[2];
+    for (const Datei& d : deutsch) {
+        SCOPED_TRACE(d.name);
+        const std::vector<uint8_t> de = lesen(daten_pfad(d.name)), en = lesen(daten_pfad(texte_en, d.name));
+        EXPECT_EQ(de.size(), d.laenge);
+        EXPECT_EQ(crc32(0, de.data(), uInt(de.size())), d.crc);
+        EXPECT_FALSE(en.empty());
+        if (std::string(d.name).ends_with(".CMF")) {
+            EXPECT_TRUE(de == en) << "the same songs";
+        }
     }
+    for (int i = 0; i < 2; ++i)
+        for (const auto& e : std::filesystem::directory_iterator(daten_pfad(*ausgaben[i], "")))
+            if (e.is_regular_file() && e.path().filename() != ".fertig") namen[i].insert(e.path().filename());
+    EXPECT_EQ(namen[0].size(), std::size(deutsch));
+    EXPECT_EQ(namen[0], namen[1]);
 }
 
 TEST_F(Daten, ArchivsaetzeLadenWieGezeichnet) {

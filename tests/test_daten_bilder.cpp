@@ -82,28 +82,32 @@ std::pair<int, int> groesste_luecke(const std::vector<int>& spalten) {
 }  // namespace
 
 TEST(DatenBilder, StellenDieDasSpielBemaltSindFrei) {
-    const Datensatz& d = datensatz();
-    struct Platz {
-        const char* was;
-        const Bild& bild;
-        int x, y, breit, hoch;
-    };
-    const Platz plaetze[] = {
-        {"menu label: direction", menue(), 221, 147, 35, 8},
-        {"menu label: music", menue(), 221, 160, 35, 8},
-        {"menu label: strategy", menue(), 49, 173, 35, 8},
-        {"abort dialog portrait", d.zel000[zel000_dialog], 7, 6, 41, 42},
-        {"quit dialog portrait", d.zel000[zel000_dialog], 7, 93, 41, 42},
-        {"draw: first portrait", d.zel001[0], 20, 20, 42, 43},
-        {"draw: second portrait", d.zel001[0], 82, 20, 42, 43},
-        {"draw: text line", d.zel001[0], 40, 99, 112, 10},
-    };
-    for (const Platz& p : plaetze) EXPECT_GE(einheitlich(p.bild, p.x, p.y, p.breit, p.hoch), 0) << p.was;
-    for (size_t z = 1; z < d.zel001.size(); ++z)
-        EXPECT_GE(einheitlich(d.zel001[z], 20, 20, 42, 43), 0) << "result " << z;
-    EXPECT_GT(mittel(d.zel001[0], brett(), 40, 99, 112, 10, 3), 140) << "black text needs a light place";
-    EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 105, 26, 10, 3), 140) << "score 1";
-    EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 153, 26, 10, 3), 140) << "score 2";
+    for (const Texte* t : ausgaben) {
+        SCOPED_TRACE(t->ordner);
+        const Datensatz& d = datensatz(*t);
+        const Bild& menue = mcp_bild(d, "ZEL001A.MCP");
+        struct Platz {
+            const char* was;
+            const Bild& bild;
+            int x, y, breit, hoch;
+        };
+        const Platz plaetze[] = {
+            {"menu label: direction", menue, 221, 147, 35, 8},
+            {"menu label: music", menue, 221, 160, 35, 8},
+            {"menu label: strategy", menue, 49, 173, 35, 8},
+            {"abort dialog portrait", d.zel000[zel000_dialog], 7, 6, 41, 42},
+            {"quit dialog portrait", d.zel000[zel000_dialog], 7, 93, 41, 42},
+            {"draw: first portrait", d.zel001[0], 20, 20, 42, 43},
+            {"draw: second portrait", d.zel001[0], 82, 20, 42, 43},
+            {"draw: text line", d.zel001[0], 40, 99, 112, 10},
+        };
+        for (const Platz& p : plaetze) EXPECT_GE(einheitlich(p.bild, p.x, p.y, p.breit, p.hoch), 0) << p.was;
+        for (size_t z = 1; z < d.zel001.size(); ++z)
+            EXPECT_GE(einheitlich(d.zel001[z], 20, 20, 42, 43), 0) << "result " << z;
+        EXPECT_GT(mittel(d.zel001[0], brett(), 40, 99, 112, 10, 3), 140) << "black text needs a light place";
+        EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 105, 26, 10, 3), 140) << "score 1";
+        EXPECT_GT(mittel(d.zel000[zel000_rahmen], brett(), 282, 153, 26, 10, 3), 140) << "score 2";
+    }
 }
 
 TEST(DatenBilder, MenumarkenAufDunklenKaestchenUndNurDerTitelKreist) {
@@ -167,11 +171,13 @@ TEST(DatenBilder, SpritesAufDurchsichtigerFarbeUndBewegteBilder) {
     EXPECT_EQ(lesen(s, 8, 0 + 191), 0);
     EXPECT_EQ(lesen(s, 8, 199), 0);
     // Labels: colour 0 around the lettering, nothing in the rows between.
-    for (int i = 0; i < 6; ++i) {
-        const auto etikett = ausschnitt(s, 187, 140 + 9 * i, 35, 8);
-        EXPECT_TRUE(enthaelt(etikett, 0) && enthaelt(etikett, farbe::marke)) << "label " << i;
-        EXPECT_EQ(einheitlich(s, 187, 148 + 9 * i, 35, 1), 0);
-    }
+    for (const Texte* t : ausgaben)
+        for (int i = 0; i < 6; ++i) {
+            const Bild& e = datensatz(*t).zel000[zel000_sprites];
+            const auto etikett = ausschnitt(e, 187, 140 + 9 * i, 35, 8);
+            EXPECT_TRUE(enthaelt(etikett, 0) && enthaelt(etikett, farbe::marke)) << t->ordner << " label " << i;
+            EXPECT_EQ(einheitlich(e, 187, 148 + 9 * i, 35, 1), 0);
+        }
     // Portraits: opaque, three different frames for each side.
     for (auto [x, y] : {std::pair{0, 96}, {0, 139}, {126, 96}}) {
         std::set<std::string> bilder;
@@ -185,16 +191,19 @@ TEST(DatenBilder, SpritesAufDurchsichtigerFarbeUndBewegteBilder) {
 }
 
 TEST(DatenBilder, DialogknoepfeFuellenIhreKlickflaechen) {
-    const Bild& d = datensatz().zel000[zel000_dialog];
-    for (int oben : {0, 87})
-        for (int links : {42, 103}) {
-            // A dark outline exactly on the area's edge, a face inside.
-            EXPECT_EQ(einheitlich(d, links, oben + 68, 58, 1), farbe::stahl);
-            EXPECT_EQ(einheitlich(d, links, oben + 79, 58, 1), farbe::stahl);
-            EXPECT_EQ(einheitlich(d, links, oben + 68, 1, 12), farbe::stahl);
-            EXPECT_EQ(einheitlich(d, links + 57, oben + 68, 1, 12), farbe::stahl);
-            EXPECT_NE(lesen(d, links + 2, oben + 70), farbe::stahl);
-        }
+    for (const Texte* t : ausgaben) {
+        SCOPED_TRACE(t->ordner);
+        const Bild& d = datensatz(*t).zel000[zel000_dialog];
+        for (int oben : {0, 87})
+            for (int links : {42, 103}) {
+                // A dark outline exactly on the area's edge, a face inside.
+                EXPECT_EQ(einheitlich(d, links, oben + 68, 58, 1), farbe::stahl);
+                EXPECT_EQ(einheitlich(d, links, oben + 79, 58, 1), farbe::stahl);
+                EXPECT_EQ(einheitlich(d, links, oben + 68, 1, 12), farbe::stahl);
+                EXPECT_EQ(einheitlich(d, links + 57, oben + 68, 1, 12), farbe::stahl);
+                EXPECT_NE(lesen(d, links + 2, oben + 70), farbe::stahl);
+            }
+    }
 }
 
 TEST(DatenBilder, LeereFelderSindDunkleMuldenInJedemHintergrund) {
@@ -281,33 +290,36 @@ TEST(DatenBilder, PlusDerGruenenSteineIstDasFuenfMalFuenfDerSchrift) {
 }
 
 TEST(DatenBilder, VorspannzeileStehtAlsEineZeileDerSchrift) {
-    // "PRÄSENTIEREN" rises from the picture file's piece (0, 155), 100 x 16,
-    // onto the second logo, see-through, until it stands at (135, 131); with
-    // "SPIELE" there it must read as one line: the same rows, and the word
-    // gap the font gives the phrase.
-    const Datensatz& d = datensatz();
-    const Bild& stueck = mcp_bild(d, "WEX0.MCP");
-    Bild schirm = mcp_bild(d, "WEX2.MCP");
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (const uint8_t f = lesen(stueck, x, 155 + y)) {
-                ASSERT_EQ(lesen(schirm, 135 + x, 131 + y), 0) << "the piece lands on free ground";
-                punkt(schirm, 135 + x, 131 + y, f);
-            }
-    auto gold = [&](int x0, int x1, int y0, int y1) {  // the letters, not their outline
-        std::set<int> zeilen;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (lesen(schirm, x, y) >= farbe::gold && lesen(schirm, x, y) < farbe::gold + 8) zeilen.insert(y);
-        return zeilen;
-    };
-    const std::vector<int> spalten = spalten_mit(schirm, farbe::gold, farbe::gold + 7, 125, 150);
-    ASSERT_FALSE(spalten.empty());
-    const auto [luecke, wo] = groesste_luecke(spalten);
-    EXPECT_EQ(gold(0, wo - 1, 125, 150), gold(wo, 319, 125, 150)) << "the same rows";
+    for (const Texte* t : ausgaben) {
+        SCOPED_TRACE(t->ordner);
+        // "PRÄSENTIEREN" rises from the picture file's piece (0, 155), 100 x 16,
+        // onto the second logo, see-through, until it stands at (135, 131); with
+        // "SPIELE" there it must read as one line: the same rows, and the word
+        // gap the font gives the phrase.
+        const Datensatz& d = datensatz(*t);
+        const Bild& stueck = mcp_bild(d, "WEX0.MCP");
+        Bild schirm = mcp_bild(d, "WEX2.MCP");
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (const uint8_t f = lesen(stueck, x, 155 + y)) {
+                    ASSERT_EQ(lesen(schirm, 135 + x, 131 + y), 0) << "the piece lands on free ground";
+                    punkt(schirm, 135 + x, 131 + y, f);
+                }
+        auto gold = [&](int x0, int x1, int y0, int y1) {  // the letters, not their outline
+            std::set<int> zeilen;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (lesen(schirm, x, y) >= farbe::gold && lesen(schirm, x, y) < farbe::gold + 8) zeilen.insert(y);
+            return zeilen;
+        };
+        const std::vector<int> spalten = spalten_mit(schirm, farbe::gold, farbe::gold + 7, 125, 150);
+        ASSERT_FALSE(spalten.empty());
+        const auto [luecke, wo] = groesste_luecke(spalten);
+        EXPECT_EQ(gold(0, wo - 1, 125, 150), gold(wo, 319, 125, 150)) << "the same rows";
 
-    Bild satz;  // the phrase as the font sets it
-    text(satz, cp437("SPIELE PRÄSENTIEREN"), 0, 0, 1);
-    EXPECT_EQ(luecke, groesste_luecke(spalten_mit(satz, 1, 1, 0, 7)).first);
-    EXPECT_NEAR((spalten.front() + spalten.back()) / 2.0, 159.5, 1.0) << "centred under the logo";
+        Bild satz;  // the phrase as the font sets it
+        text(satz, cp437(t->vorne) + " " + cp437(t->hinten), 0, 0, 1);
+        EXPECT_EQ(luecke, groesste_luecke(spalten_mit(satz, 1, 1, 0, 7)).first);
+        EXPECT_NEAR((spalten.front() + spalten.back()) / 2.0, 159.5, 1.0) << "centred under the logo";
+    }
 }

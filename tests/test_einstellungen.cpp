@@ -40,7 +40,7 @@ protected:
     std::string ordner, datei;
 };
 
-const Einstellungen alle{1100, 700, -40, 30, true, 35, Renderer::cpu};
+const Einstellungen alle{1100, 700, -40, 30, true, 35, Renderer::cpu, Sprache::en};
 
 void gleiche_werte(const Einstellungen& a, const Einstellungen& b) {
     EXPECT_EQ(a.breite, b.breite);
@@ -50,6 +50,7 @@ void gleiche_werte(const Einstellungen& a, const Einstellungen& b) {
     EXPECT_EQ(a.vollbild, b.vollbild);
     EXPECT_EQ(a.lautstaerke, b.lautstaerke);
     EXPECT_EQ(a.renderer, b.renderer);
+    EXPECT_EQ(a.sprache, b.sprache);
 }
 
 }  // namespace
@@ -115,6 +116,28 @@ TEST_F(Einstellung, KommandozeileGewinnt) {
     EXPECT_EQ(gesagt.fenster_x, -40) << "the place is not on the command line";
     EXPECT_EQ(gesagt.volume, 60);
     EXPECT_EQ(gesagt.renderer, Renderer::gpu);
+}
+
+// The language is the player's line in the file: it is the default, the
+// command line's counts for its run alone, and the file keeps the line.
+TEST_F(Einstellung, SpracheNurAusDerDatei) {
+    EXPECT_EQ(einstellungen_sprache(), std::nullopt);
+    schreiben("[window]\nwidth = 900\nheight = 700\n[game]\nlanguage = en\n");
+    EXPECT_EQ(einstellungen_sprache(), Sprache::en);
+
+    Optionen o;
+    const char* argv[] = {"zelmor", "--language", "de"};
+    ASSERT_EQ(optionen_lesen(3, const_cast<char**>(argv), o), -1);
+    einstellungen_laden(o);
+    EXPECT_EQ(o.sprache, Sprache::de);
+    einstellungen_fenster(false, 0, 0, 800, 600);
+    einstellungen_sichern();
+    EXPECT_NE(lesen(datei).find("[game]\nlanguage = en\n"), std::string::npos) << lesen(datei);
+
+    schreiben("[game]\nlanguage = fr\n");
+    Einstellungen e;
+    EXPECT_NE(einstellungen_lesen(datei, e), "") << "not understood";
+    EXPECT_EQ(einstellungen_sprache(), std::nullopt);
 }
 
 // Every line not understood is skipped, with one warning that names the

@@ -4,6 +4,7 @@
 
 #include "tools/farben.h"
 #include "tools/stil.h"
+#include "tools/texte.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int kamm(int x, double hoehe, double weite, int saat) {
 
 }  // namespace
 
-Bild abschied_bild() {
+Bild abschied_bild(const Texte& t) {
     Bild b;
     grundpalette(b);
     // Each ridge: its body, a glow under the rim, the moonlit rim; the
@@ -41,8 +42,8 @@ Bild abschied_bild() {
             for (int y = oben; y < 200; ++y)
                 punkt(b, x, y, uint8_t(berge + 3 * r + (y == oben ? 2 : y - oben < 3 ? 1 : 0)));
         }
-    gold_schrift(b, "AUF", 4, 160, 40);
-    gold_schrift(b, "WIEDERSEHEN", 4, 160, 76);
-    text_mitte(b, cp437("DANKE FÜRS SPIELEN!"), 160, 186, creme + 4);
+    gold_schrift(b, cp437(t.abschied[0]), 4, 160, 40);
+    gold_schrift(b, cp437(t.abschied[1]), 4, 160, 76);
+    text_mitte(b, cp437(t.danke), 160, 186, creme + 4);
     return b;
 }

@@ -6,4 +6,5 @@
 
 inline constexpr uint8_t abschied_vorne = 141;  // first foreground colour
 
-Bild abschied_bild();
+struct Texte;
+Bild abschied_bild(const Texte& t);

@@ -16,21 +16,21 @@
 #include "tools/titel.h"
 #include "tools/vorspann.h"
 
-Datensatz datensatz_malen() {
-    Datensatz d;
-    d.zel000.push_back(rahmen_bild());
-    d.zel000.push_back(sprite_bild());
+Datensatz datensatz_malen(const Texte& t) {
+    Datensatz d{&t, {}, {}, {}};
+    d.zel000.push_back(rahmen_bild(t));
+    d.zel000.push_back(sprite_bild(t));
     for (int i = 0; i < hintergrund_anzahl; ++i) d.zel000.push_back(hintergrund_bild(i));
     // Records 9..15 are not used by the game: black, with the shared colours.
     Bild leer;
     grundpalette(leer);
     while (d.zel000.size() < zel000_dialog) d.zel000.push_back(leer);
-    d.zel000.push_back(dialog_bild());
-    for (int i = 0; i < ergebnis_anzahl; ++i) d.zel001.push_back(ergebnis_bild(i));
-    d.mcp = {{"WEX0.MCP", band_bild()},    {"WEX1.MCP", logo1_bild()},
-             {"WEX2.MCP", logo2_bild()},   {"ZEL003.MCP", titel_bild()},
-             {"ZEL004.MCP", regeln_bild()}, {"ZEL001A.MCP", menue_bild()},
-             {"ZEL005.MCP", abschied_bild()}};
+    d.zel000.push_back(dialog_bild(t));
+    for (int i = 0; i < ergebnis_anzahl; ++i) d.zel001.push_back(ergebnis_bild(i, t));
+    d.mcp = {{"WEX0.MCP", band_bild(t)},    {"WEX1.MCP", logo1_bild()},
+             {"WEX2.MCP", logo2_bild(t)},   {"ZEL003.MCP", titel_bild(t)},
+             {"ZEL004.MCP", regeln_bild(t)}, {"ZEL001A.MCP", menue_bild(t)},
+             {"ZEL005.MCP", abschied_bild(t)}};
     return d;
 }
 

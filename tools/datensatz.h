@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/bild.h"
+#include "tools/texte.h"
 
 struct Bilddatei {
     std::string name;
@@ -12,6 +13,7 @@ struct Bilddatei {
 };
 
 struct Datensatz {
+    const Texte* texte;          // the edition
     std::vector<Bild> zel000;    // records 0..16
     std::vector<Bild> zel001;    // records 0..4
     std::vector<Bilddatei> mcp;  // the seven picture files
@@ -20,7 +22,7 @@ struct Datensatz {
 inline constexpr int zel000_rahmen = 0, zel000_sprites = 1, zel000_hintergrund = 2,
                      zel000_dialog = 16;
 
-Datensatz datensatz_malen();
+Datensatz datensatz_malen(const Texte& t);
 const Bild& mcp_bild(const Datensatz& d, const std::string& name);
 
 struct Datei {

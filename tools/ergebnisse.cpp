@@ -5,25 +5,14 @@
 #include "tools/rahmen.h"
 #include "tools/sprites.h"
 #include "tools/stil.h"
+#include "tools/texte.h"
 
 namespace {
 
 using namespace farbe;
 
-struct Ausgang {
-    const char* titel;
-    const char* zeile1;  // nullptr: the game writes its own text there
-    const char* zeile2;
-    int sieger;          // the winner's plate, -1 after a draw
-};
-
-const Ausgang ausgaenge[ergebnis_anzahl] = {
-    {"UNENTSCHIEDEN", nullptr, "GLEICH VIELE PUNKTE.", -1},
-    {"VERLOREN", "DER COMPUTER HAT GEWONNEN.", "VIEL GLÜCK BEIM NÄCHSTEN MAL!", 2},
-    {"GEWONNEN!", "SPIELER 1 SCHLÄGT DEN COMPUTER.", "HERZLICHEN GLÜCKWUNSCH!", 0},
-    {"GEWONNEN!", "SPIELER 1 SCHLÄGT SPIELER 2.", "HERZLICHEN GLÜCKWUNSCH!", 0},
-    {"GEWONNEN!", "SPIELER 2 SCHLÄGT SPIELER 1.", "HERZLICHEN GLÜCKWUNSCH!", 1},
-};
+// The winner's plate of each result, -1 after a draw.
+constexpr int sieger[ergebnis_anzahl] = {-1, 2, 0, 0, 1};
 
 void pokal(Bild& b, int x, int y) {
     // A gold cup standing in the second portrait's place.
@@ -45,8 +34,8 @@ void pokal(Bild& b, int x, int y) {
 
 }  // namespace
 
-Bild ergebnis_bild(int zbild) {
-    const Ausgang& a = ausgaenge[zbild];
+Bild ergebnis_bild(int zbild, const Texte& t) {
+    const Ausgangstext& a = t.ausgaenge[zbild];
     Bild b;
     grundpalette(b);
     // Only the band 10..236 x 9..189 is ever shown.
@@ -58,10 +47,10 @@ Bild ergebnis_bild(int zbild) {
     kante(b, 13, 12, 221, 175, stahl, blau + 4);
 
     for (int x : {20, 82}) fassung(b, x, 20, 42, 43);
-    if (a.sieger >= 0) pokal(b, 82, 20);
-    if (a.sieger >= 0) {
-        namensschild(b, 146, 24, Figur(a.sieger));
-        text_mitte(b, "GEWINNT", 176, 44, creme + 6);
+    if (sieger[zbild] >= 0) pokal(b, 82, 20);
+    if (sieger[zbild] >= 0) {
+        namensschild(b, 146, 24, Figur(sieger[zbild]), t);
+        text_mitte(b, cp437(t.gewinnt), 176, 44, creme + 6);
     } else {
         gold_schrift(b, "=", 4, 176, 28);
     }

@@ -36,7 +36,7 @@ void beschriftung(Bild& b, int x, int y, const char* t) {
 
 }  // namespace
 
-Bild menue_bild() {
+Bild menue_bild(const Texte& t) {
     Bild b;
     grundpalette(b);
     verlauf(b, himmel, 32, {{2, 2, 10}, {10, 6, 24}, {24, 10, 30}});
@@ -54,32 +54,32 @@ Bild menue_bild() {
     const int tx = 160 - titel.form.breit / 2;
     schriftzug(b, titel, tx, 10, 52, stahl, 0,
                [](int mx, int my) { return uint8_t(ring + (mx + my) / 3 % 32); });
-    text_mitte(b, cp437("EIN STRATEGIESPIEL FÜR ZWEI"), 160, 84, creme + 4);
+    text_mitte(b, cp437(t.untertitel), 160, 84, creme + 4);
 
     // Two panels: the game on the left, the settings on the right.
     tafel(b, 24, 102, 150, 86, tafelfarbe + 1, tafelfarbe + 3, tafelfarbe);
     tafel(b, 176, 102, 138, 86, tafelfarbe + 1, tafelfarbe + 3, tafelfarbe);
-    text_mitte(b, "SPIEL", 99, 107, gold + 6);
-    text_mitte(b, "EINSTELLUNGEN", 245, 107, gold + 6);
+    text_mitte(b, cp437(t.spiel), 99, 107, gold + 6);
+    text_mitte(b, cp437(t.einstellungen), 245, 107, gold + 6);
     for (int x : {28, 180}) linie(b, x, 116, x + (x < 100 ? 141 : 129), 116, gold + 2);
 
     for (int y : {120, 133, 146, 159, 172}) {
         kaestchen(b, 31, y);
         kaestchen(b, 182, y);
     }
-    beschriftung(b, 49, 121, "GLEICHES FELD");
-    beschriftung(b, 49, 134, "NEUES FELD");
-    beschriftung(b, 49, 147, "FELD MIT LÜCKEN");
-    beschriftung(b, 49, 160, "SPIEL STARTEN");
+    beschriftung(b, 49, 121, t.gleiches_feld);
+    beschriftung(b, 49, 134, t.neues_feld);
+    beschriftung(b, 49, 147, t.feld_mit_luecken);
+    beschriftung(b, 49, 160, t.starten);
     anzeige(b, 49, 173);
-    beschriftung(b, 90, 173, "GEGNER");
-    beschriftung(b, 200, 121, "GEGEN COMPUTER");
-    beschriftung(b, 200, 134, "ZWEI SPIELER");
+    beschriftung(b, 90, 173, t.gegner);
+    beschriftung(b, 200, 121, t.gegen_computer);
+    beschriftung(b, 200, 134, t.zwei_spieler);
     anzeige(b, 221, 147);
-    beschriftung(b, 261, 147, "ZUERST");
+    beschriftung(b, 261, 147, t.zuerst);
     anzeige(b, 221, 160);
-    beschriftung(b, 261, 160, "MUSIK");
-    beschriftung(b, 200, 173, "ENDE");
+    beschriftung(b, 261, 160, t.musik);
+    beschriftung(b, 200, 173, t.ende);
     // The two buttons without a setting get a sign of their own.
     for (int i = 0; i < 3; ++i) linie(b, 35 + i, 161 + i, 35 + i, 165 - i, gruen + 6);
     linie(b, 185, 174, 189, 178, rot + 6);

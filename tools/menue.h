@@ -4,5 +4,6 @@
 // bars, marks and labels; the title is painted in the cycling ring
 // 128..159, so that it shimmers.
 #include "tools/bild.h"
+#include "tools/texte.h"
 
-Bild menue_bild();
+Bild menue_bild(const Texte& t);

@@ -2,6 +2,7 @@
 
 #include "tools/farben.h"
 #include "tools/schrift.h"
+#include "tools/texte.h"
 
 namespace {
 
@@ -14,11 +15,10 @@ void punktefeld(Bild& b, int y) {
     kante(b, 258, y, 54, 16, creme + 6, creme + 2);
 }
 
-void knopf(Bild& b) {
+void knopf(Bild& b, const std::string& t) {
     rechteck(b, 243, 181, 77, 19, stahl);
     for (int z = 182; z < 199; ++z) linie(b, 244, z, 318, z, z < 190 ? rot + 4 : rot + 3);
     kante(b, 244, 182, 75, 17, rot + 6, rot + 1);
-    const std::string t = "ABBRUCH";
     text_schatten(b, t, 243 + (77 - text_breite(t)) / 2, 187, creme + 6, rot);
 }
 
@@ -29,7 +29,7 @@ void fassung(Bild& b, int x, int y, int breit, int hoch) {
     kante(b, x - 2, y - 2, breit + 4, hoch + 4, stahl + 1, stahl + 6);
 }
 
-Bild rahmen_bild() {
+Bild rahmen_bild(const Texte& t) {
     Bild b;
     grundpalette(b);
     rechteck(b, 0, 0, 242, 200, stahl + 2);
@@ -43,7 +43,7 @@ Bild rahmen_bild() {
     kante(b, 259, 0, 49, 48, gold + 6, gold + 1);
     fassung(b, 263, 3, 41, 42);
     for (int z = 0; z < 42; ++z) linie(b, 263, 3 + z, 303, 3 + z, stahl + 1 + z / 21);
-    text_mitte(b, "AM ZUG", 284, 21, stahl + 3);
+    text_mitte(b, cp437(t.am_zug), 284, 21, stahl + 3);
     fassung(b, 255, 49, 60, 13);
     rechteck(b, 255, 49, 60, 13, stahl + 2);
     linie(b, 246, 67, 316, 67, stahl + 1);
@@ -55,6 +55,6 @@ Bild rahmen_bild() {
         rechteck(b, 255, y, 60, 13, stahl + 2);
         punktefeld(b, y + 25);
     }
-    knopf(b);
+    knopf(b, cp437(t.abbruch));
     return b;
 }

@@ -4,7 +4,8 @@
 // panel with the places the game draws into.
 #include "tools/bild.h"
 
-Bild rahmen_bild();
+struct Texte;
+Bild rahmen_bild(const Texte& t);
 
 // A recessed place: a dark rim around x, y, breit x hoch.
 void fassung(Bild& b, int x, int y, int breit, int hoch);

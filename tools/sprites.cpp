@@ -5,6 +5,7 @@
 #include "tools/portraets.h"
 #include "tools/schrift.h"
 #include "tools/steine.h"
+#include "tools/texte.h"
 
 namespace {
 
@@ -30,19 +31,18 @@ void zeiger(Bild& b, int x, int y) {
 
 }  // namespace
 
-void namensschild(Bild& b, int x, int y, Figur f) {
-    static const char* const namen[] = {"SPIELER 1", "SPIELER 2", "COMPUTER"};
+void namensschild(Bild& b, int x, int y, Figur f, const Texte& t) {
     static const uint8_t rampen[] = {blau, lila, stahl};
     const int i = int(f);
     const uint8_t r = rampen[i];
     rechteck(b, x, y, 60, 13, stahl);
     for (int z = 1; z < 12; ++z) linie(b, x + 1, y + z, x + 58, y + z, uint8_t(r + (z < 6 ? 4 : 3)));
     kante(b, x + 1, y + 1, 58, 11, uint8_t(r + 5), uint8_t(r + 1));
-    const std::string t = namen[i];
-    text_schatten(b, t, x + (60 - text_breite(t) + 1) / 2, y + 3, creme + 6, stahl);
+    const std::string name = cp437(t.namen[i]);
+    text_schatten(b, name, x + (60 - text_breite(name) + 1) / 2, y + 3, creme + 6, stahl);
 }
 
-Bild sprite_bild() {
+Bild sprite_bild(const Texte& t) {
     Bild b;
     grundpalette(b);
     for (int code = 1; code <= 23; ++code) {
@@ -58,11 +58,10 @@ Bild sprite_bild() {
         portraet(b, 42 * k, 139, Figur::spieler2, k);
         portraet(b, 126 + 42 * k, 96, Figur::computer, k);
     }
-    namensschild(b, 126, 139, Figur::spieler1);
-    namensschild(b, 126, 152, Figur::spieler2);
-    namensschild(b, 126, 165, Figur::computer);
-    const char* const etiketten[] = {"ZEILE", "SPALTE", "STARK", "SCHWACH", "AN", "AUS"};
-    for (int i = 0; i < 6; ++i) etikett(b, 187, 140 + 9 * i, etiketten[i]);
+    namensschild(b, 126, 139, Figur::spieler1, t);
+    namensschild(b, 126, 152, Figur::spieler2, t);
+    namensschild(b, 126, 165, Figur::computer, t);
+    for (int i = 0; i < 6; ++i) etikett(b, 187, 140 + 9 * i, t.etiketten[i]);
     zeiger(b, 0, 191);
     return b;
 }

@@ -4,7 +4,8 @@
 #include "tools/bild.h"
 #include "tools/portraets.h"
 
-Bild sprite_bild();
+struct Texte;
+Bild sprite_bild(const Texte& t);
 
 // A name plate, 60 x 13.
-void namensschild(Bild& b, int x, int y, Figur f);
+void namensschild(Bild& b, int x, int y, Figur f, const Texte& t);

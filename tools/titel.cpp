@@ -52,40 +52,25 @@ void ebene(Bild& b) {
 
 }  // namespace
 
-Bild titel_bild() {
+Bild titel_bild(const Texte& t) {
     Bild b;
     palette(b);
     himmel_malen(b, horizont);
     ebene(b);
     chrom_schrift(b, "ZELMOR", 8, 160, 18, chrom, rand_farbe);
-    text_mitte(b, cp437("EIN STRATEGIESPIEL FÜR ZWEI"), 160, 92, creme + 6);
+    text_mitte(b, cp437(t.untertitel), 160, 92, creme + 6);
     text_schatten(b, "VERSION 1.0", 250, 191, stahl + 6, stahl);
     return b;
 }
 
-Bild regeln_bild() {
+Bild regeln_bild(const Texte& t) {
     Bild b;
     palette(b);
     himmel_malen(b, 200);
-    chrom_schrift(b, "SPIELREGELN", 4, 160, 6, chrom, rand_farbe);
+    chrom_schrift(b, cp437(t.regeln_titel), 4, 160, 6, chrom, rand_farbe);
     tafel(b, 14, 42, 292, 142, rand_farbe, himmel + 10, stahl);
-    static const char* const zeilen[] = {
-        "Zwei Seiten spielen abwechselnd auf einem",
-        "Feld von 12 x 12 Plätzen: Spieler 1 gegen",
-        "Spieler 2 oder gegen den Computer.",
-        "",
-        "Wer am Zug ist, nimmt einen Stein aus der",
-        "hell leuchtenden Spalte oder Zeile. Seine",
-        "Punkte werden ihm angerechnet:",
-        "rote Steine zählen minus, grüne plus.",
-        "",
-        "Dann dreht sich die Richtung: nach der Spalte",
-        "kommt die Zeile dran und umgekehrt. Ist die",
-        "Linie leer, endet das Spiel - die höhere",
-        "Punktzahl gewinnt.",
-    };
     int y = 50;
-    for (const char* z : zeilen) {
+    for (const char* z : t.regeln) {
         text_schatten(b, cp437(z), 26, y, creme + 6, stahl);
         y += 10;
     }

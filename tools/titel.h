@@ -3,6 +3,7 @@
 // horizon, "ZEL004.MCP" the rules, drawn for the title's palette. Both keep
 // the corner at (10, 191) dark for the bright "KLICK".
 #include "tools/bild.h"
+#include "tools/texte.h"
 
-Bild titel_bild();
-Bild regeln_bild();
+Bild titel_bild(const Texte& t);
+Bild regeln_bild(const Texte& t);

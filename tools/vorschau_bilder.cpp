@@ -50,6 +50,15 @@ Bild menue(const Datensatz& d) {
     return b;
 }
 
+// Text as the game writes it: every glyph with its full advance, no
+// punctuation leaning against the letter before it.
+void wie_das_spiel(Bild& b, const char* t, int x, int y, uint8_t f) {
+    for (; *t; ++t) {
+        if (*t != ' ') text(b, std::string(1, *t), x, y, f);
+        x += *t == ' ' ? 3 : 6;
+    }
+}
+
 // A dialog box (0 abort, 87 quit) over a screen, the computer's portrait in it.
 Bild frage(const Datensatz& d, Bild b, int kasten, int bildnr) {
     kopieren(d.zel000[zel000_dialog], 0, kasten, 203, 86, b, 40, 60);
@@ -64,15 +73,13 @@ Bild ende(const Datensatz& d, int zbild) {
     if (zbild == 0) {
         kopieren(s, 126, 96, 42, 43, e, 20, 20);
         kopieren(s, 0, 96, 42, 43, e, 82, 20);
-        // As the game writes it: the dots keep their full advance.
-        text(e, "KEINER GEWINNT", 40, 100, 0);
-        text(e, "....", 40 + text_breite("KEINER GEWINNT "), 100, 0);
+        wie_das_spiel(e, d.texte->keiner_gewinnt, 40, 100, 0);
     } else {
         const int quelle[][2] = {{0, 0}, {126, 96}, {0, 96}, {0, 96}, {0, 139}};
         kopieren(s, quelle[zbild][0], quelle[zbild][1], 42, 43, e, 20, 20);
     }
     kopieren(e, 10, 9, 227, 181, b, 10, 10);
-    text(b, "KLICK", 270, 172, farbe::hell);
+    wie_das_spiel(b, d.texte->klick, 270, 172, farbe::hell);
     return b;
 }
 

@@ -5,6 +5,7 @@
 
 #include "tools/farben.h"
 #include "tools/stil.h"
+#include "tools/texte.h"
 
 namespace {
 
@@ -42,14 +43,14 @@ void stern(Bild& b, double cx, double cy, double r) {
     });
 }
 
-// "SPIELE PRÄSENTIEREN" under the fox: "SPIELE" stands in the second logo,
-// "PRÄSENTIEREN" rises in as the piece of "WEX0.MCP" at (0, 155), 100 x 16,
-// which ends at (135, 131). The two words are laid out as one line of the
-// font, centred, so the gap between them is the font's own word gap.
+// The phrase under the fox ("SPIELE PRÄSENTIEREN"): its first word stands
+// in the second logo, the second rises in as the piece of "WEX0.MCP" at
+// (0, 155), 100 x 16, which ends at (135, 131). The two words are laid out
+// as one line of the font, centred, so the gap between them is the font's
+// own word gap.
 constexpr int stueck_x = 135, stueck_y = 131, stueck_quelle_y = 155;
-const std::string vorne = "SPIELE", hinten = cp437("PRÄSENTIEREN");
-int zeile_links() { return 160 - text_breite(vorne + " " + hinten) / 2; }
-int hinten_links() { return zeile_links() + text_breite(vorne + " "); }
+int zeile_links(const Texte& t) { return 160 - text_breite(cp437(t.vorne) + " " + cp437(t.hinten)) / 2; }
+int hinten_links(const Texte& t) { return zeile_links(t) + text_breite(cp437(t.vorne) + " "); }
 
 // Tall narrow lettering in gold with a dark outline, 16 rows high.
 void hoch_gold(Bild& b, const std::string& t, int x, int y) {
@@ -77,18 +78,18 @@ Bild logo1_bild() {
     return b;
 }
 
-Bild band_bild() {
+Bild band_bild(const Texte& t) {
     Bild b;
     palette(b);
     // The band: a dark bar between two gold lines, the words on it.
     for (int y = 4; y < 36; ++y) linie(b, 0, y, 319, y, uint8_t(rand_farbe + 1 + std::abs(y - 20) / 4));
     for (int y : {3, 36}) linie(b, 0, y, 319, y, gold + 5);
-    chrom_schrift(b, "IN ZUSAMMENARBEIT MIT", 2, 160, 13, chrom, rand_farbe);
-    hoch_gold(b, hinten, hinten_links() - stueck_x, stueck_quelle_y);
+    chrom_schrift(b, cp437(t.zusammen), 2, 160, 13, chrom, rand_farbe);
+    hoch_gold(b, cp437(t.hinten), hinten_links(t) - stueck_x, stueck_quelle_y);
     return b;
 }
 
-Bild logo2_bild() {
+Bild logo2_bild(const Texte& t) {
     Bild b;
     palette(b);
     // A fox's head from flat facets: ears, brow, cheeks, muzzle.
@@ -126,6 +127,6 @@ Bild logo2_bild() {
     const Ellipse nase{160, 78, 4.5, 3};
     malen(b, 154, 74, 166, 82, nase, [](int, int) { return stahl; });
     chrom_schrift(b, "ROTFUCHS", 4, 160, 92, chrom, rand_farbe);
-    hoch_gold(b, vorne, zeile_links(), stueck_y);
+    hoch_gold(b, cp437(t.vorne), zeile_links(t), stueck_y);
     return b;
 }

@@ -7,5 +7,6 @@
 #include "tools/bild.h"
 
 Bild logo1_bild();
-Bild band_bild();
-Bild logo2_bild();
+struct Texte;
+Bild band_bild(const Texte& t);
+Bild logo2_bild(const Texte& t);

@@ -1,6 +1,7 @@
 // zelmor_daten DIR [--preview PREVIEWDIR] [--icons ICONDIR]: writes the
-// game's data set into DIR, the same bytes at every run; with --preview also
-// PNG pictures of it, with --icons the program's icon in every size.
+// game's data set into DIR and its English edition into DIR/en, the same
+// bytes at every run; with --preview also PNG pictures of both (the English
+// ones in PREVIEWDIR/en), with --icons the program's icon in every size.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,23 +47,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::error_code ec;
-    std::filesystem::create_directories(ziel, ec);
-    const Datensatz d = datensatz_malen();
-    for (const Datei& f : dateien(d)) {
-        // A picture file whose stream does not fit the game's page cannot be loaded.
-        if (f.name.ends_with(".MCP") && pcx_strom(f.daten) > pcx_strom_grenze)
-            return fehler("picture stream too long:", f.name);
-        if (!schreiben(std::filesystem::path(ziel) / f.name, f.daten))
-            return fehler("cannot write", f.name);
-    }
-    if (!lieder_schreiben(ziel)) return fehler("cannot write the songs into", ziel);
-    if (vorschau) {
-        std::filesystem::create_directories(vorschau, ec);
-        if (!vorschau_schreiben(d, vorschau)) return fehler("cannot write the preview into", vorschau);
-    }
-    if (symbole) {
-        std::filesystem::create_directories(symbole, ec);
-        if (!symbole_schreiben(d, symbole)) return fehler("cannot write the icons into", symbole);
+    for (const Texte* t : ausgaben) {
+        const std::string ordner = (std::filesystem::path(ziel) / t->ordner).string();
+        std::filesystem::create_directories(ordner, ec);
+        const Datensatz d = datensatz_malen(*t);
+        for (const Datei& f : dateien(d)) {
+            // A picture file whose stream does not fit the game's page cannot be loaded.
+            if (f.name.ends_with(".MCP") && pcx_strom(f.daten) > pcx_strom_grenze)
+                return fehler("picture stream too long:", f.name);
+            if (!schreiben(std::filesystem::path(ordner) / f.name, f.daten))
+                return fehler("cannot write", f.name);
+        }
+        if (!lieder_schreiben(ordner.c_str())) return fehler("cannot write the songs into", ordner);
+        if (vorschau) {
+            const std::string v = (std::filesystem::path(vorschau) / t->ordner).string();
+            std::filesystem::create_directories(v, ec);
+            if (!vorschau_schreiben(d, v)) return fehler("cannot write the preview into", v);
+        }
+        // The icon shows no words: the same for every edition.
+        if (symbole && t == ausgaben[0]) {
+            std::filesystem::create_directories(symbole, ec);
+            if (!symbole_schreiben(d, symbole)) return fehler("cannot write the icons into", symbole);
+        }
     }
     return 0;
 }

@@ -53,6 +53,9 @@ int eintrag(void* nutzer, const char* abschnitt, const char* name, const char* w
         }
     } else if (a == "sound" && n == "volume") {
         return ganzzahl(wert, 0, 100, e.lautstaerke);
+    } else if (a == "game" && n == "language") {
+        e.sprache = sprache_namens(wert);
+        return e.sprache.has_value();
     }
     return 0;
 }
@@ -70,6 +73,7 @@ std::string inhalt(const Einstellungen& e) {
     if (e.renderer) s += std::string("renderer = ") + renderer_wort(*e.renderer) + "\n";
     s += "[sound]\n";
     zahl("volume", e.lautstaerke);
+    if (e.sprache) s += std::string("[game]\nlanguage = ") + sprache_wort(*e.sprache) + "\n";
     return s;
 }
 
@@ -122,6 +126,13 @@ std::string einstellungen_schreiben(const std::string& p, const Einstellungen& e
     std::string w = fehlertext("write", p);
     unlink(temp.c_str());
     return w;
+}
+
+std::optional<Sprache> einstellungen_sprache() {
+    Einstellungen e;
+    const std::string p = einstellungen_pfad();
+    if (!p.empty()) einstellungen_lesen(p, e);
+    return e.sprache;
 }
 
 void einstellungen_laden(Optionen& o) {

@@ -13,6 +13,9 @@ struct Einstellungen {
     std::optional<bool> vollbild;
     std::optional<int> lautstaerke;
     std::optional<Renderer> renderer;
+    // Only read, never set by the program: a line the player writes makes
+    // that edition the default; --language counts for its run alone.
+    std::optional<Sprache> sprache;
 };
 
 // "" when neither XDG_CONFIG_HOME nor a home folder is known.
@@ -24,6 +27,9 @@ std::string einstellungen_lesen(const std::string& pfad, Einstellungen& e);
 // the warning, or "".
 std::string einstellungen_schreiben(const std::string& pfad, const Einstellungen& e);
 
+// The edition the file names, read before the data folder is chosen; its
+// warnings are given when the window reads it.
+std::optional<Sprache> einstellungen_sprache();
 // At start: the file into the options, where the command line left them open.
 void einstellungen_laden(Optionen& o);
 // The window as it is now; its size and place count only when not fullscreen.
