@@ -97,6 +97,14 @@ durchgang() {
     menu_nach_esc && break
   done
   menu_zeigt 1100 || fehler "$wahl: no menu after Esc in the intro"
+  # Fast clicks, press and release 5 ms apart, each reach the game: the
+  # direction's box turns with each, 20 times and back, 21 times and over.
+  schnell_klicken 20
+  richtung_zeigt 01 || fehler "$wahl: 20 fast clicks did not turn the direction 20 times"
+  schnell_klicken 21
+  richtung_zeigt 10 || fehler "$wahl: 21 fast clicks did not turn the direction 21 times"
+  klicken 187 149
+  bis_zu 5 "the direction back" richtung_zeigt 01
   # A tap: the window holds it until the game has seen it.
   klicken 187 136 0
   bis_zu 20 "mark at ZWEI SPIELER" menu_zeigt 1001
@@ -138,6 +146,19 @@ durchgang() {
   gemerkt+=" $(einstellung renderer)"
   [ "$gemerkt" = "1200x600+40+30 70 $wahl" ] || fehler "$wahl: remembered $gemerkt"
 }
+
+# N clicks on the direction's box, 5 ms down and 5 ms up each; then time
+# for the game to take them all (two frames a click).
+schnell_klicken() {
+  local befehle=() k
+  for k in $(seq "$1"); do befehle+=(mousedown 1 sleep 0.005 mouseup 1 sleep 0.005); done
+  zeigen_auf 187 149
+  xdotool "${befehle[@]}"
+  zeigen_auf 280 120
+  sleep 1.5
+}
+# The direction's mark: "01" a column, "10" a row.
+richtung_zeigt() { [ "$(marken "185 150" "187 149")" = "$1" ]; }
 
 menu_nach_esc() {
   local bis=$((SECONDS + 3))

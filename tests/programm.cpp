@@ -16,6 +16,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "testmaschine.h"
 
 extern char** environ;
@@ -151,6 +153,15 @@ std::vector<long> Wert::zahlen() const {
     std::vector<long> z;
     for (const Wert& w : liste) z.push_back(w.zahl);
     return z;
+}
+
+void gleicher_zustand(Zustand a, Zustand b, std::initializer_list<const char*> ausser) {
+    for (const char* weg : ausser) {
+        a.erase(weg);
+        b.erase(weg);
+    }
+    for (const auto& [name, wert] : a) EXPECT_TRUE(b.count(name) && b.at(name) == wert) << name;
+    EXPECT_EQ(a.size(), b.size());
 }
 
 Zustand zustand_lesen(const std::string& zeile) {

@@ -16,12 +16,17 @@ struct Wert {
     const Wert& operator[](size_t i) const { return liste.at(i); }
     operator long() const { return zahl; }
     std::vector<long> zahlen() const;
+    bool operator==(const Wert& w) const = default;
 };
 
 using Zustand = std::map<std::string, Wert>;
 
 // Reads one state line; throws std::runtime_error on anything else.
 Zustand zustand_lesen(const std::string& zeile);
+
+// Two state lines have the same fields with the same values, apart from
+// those named (a test failure for each that differs).
+void gleicher_zustand(Zustand a, Zustand b, std::initializer_list<const char*> ausser = {"t"});
 
 // How the program is started: options after `--headless --data <set>`,
 // and the value of BLASTER in its environment (none unless given).

@@ -27,22 +27,6 @@ std::string stein_klick(const Zustand& z) {
     return klick({20 * c + 13, 16 * r + 12});
 }
 
-// The same state apart from the clock and the pointer.
-void gleicher_zustand(Zustand a, Zustand b) {
-    for (const char* weg : {"t", "mx", "my"}) {
-        a.erase(weg);
-        b.erase(weg);
-    }
-    for (auto& [name, wert] : a) {
-        ASSERT_TRUE(b.count(name)) << name;
-        EXPECT_EQ(wert.text, b.at(name).text) << name;
-        EXPECT_EQ(wert.zahl, b.at(name).zahl) << name;
-        if (!wert.liste.empty()) {
-            EXPECT_EQ(wert.zahlen(), b.at(name).zahlen()) << name;
-        }
-    }
-}
-
 std::vector<int16_t> wav_proben(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);
     std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -80,6 +64,10 @@ TEST(Tasten, WasJedeTasteAufJedemSchirmTut) {
         {"text", "", "key esc\nkey space\n", "wait 100\n", "text"},
         {"intro", "until intro 2000\n", "key esc\n", "until menu 30000\n", "menu"},
         {"intro", "until intro 2000\n", "key space\n", "wait 30000\n", "intro"},
+        // Pressed before the title waits: no click kept for it, which
+        // still takes its own, and the rules theirs.
+        {"intro 1.5 s in", "until intro 2000\nwait 1500\n", "key space\n", "wait 30000\nclick 5 5\nwait 3000\n",
+         "intro"},
         {"intro", "until intro 2000\n", "key space\nwait 30000\nkey space\nwait 4000\nkey space\n",
          "until menu 5000\n", "menu"},
         {"menu", ins_menu, "key esc\n", "until dialog 2000\n", "dialog"},
@@ -113,7 +101,7 @@ TEST(Tasten, EscUeberspringtDenVorspannZumSelbenMenu) {
     Lauf gesprungen = programm("until intro 2000\nwait 3000\nkey esc\nuntil menu 30000\nstate\n");
     ASSERT_EQ(geklickt.zustaende.size(), 1u) << geklickt.fehler;
     ASSERT_EQ(gesprungen.zustaende.size(), 1u) << gesprungen.fehler;
-    gleicher_zustand(geklickt.zustaende[0], gesprungen.zustaende[0]);
+    gleicher_zustand(geklickt.zustaende[0], gesprungen.zustaende[0], {"t", "mx", "my"});
     EXPECT_LT(gesprungen.zustaende[0].at("t"), 30000);
 }
 
@@ -126,7 +114,7 @@ TEST(Tasten, EscSagtNeinZurAbbruchfrageUndDasBrettBleibt) {
     auto z = s.frage("key esc\nuntil dialog 2000\nkey esc\nuntil game 2000\nwait 2000\n");
     ASSERT_TRUE(z) << s.fehler();
     EXPECT_EQ(z->at("screen").text, "game");
-    gleicher_zustand(*vorher, *z);
+    gleicher_zustand(*vorher, *z, {"t", "mx", "my"});
 }
 
 // On the computer's move the game takes no click; the key waits until the
@@ -145,8 +133,9 @@ TEST(Tasten, EscImComputerzugFragtNachDemZug) {
     EXPECT_EQ(z->at("dran"), 0) << "the computer has moved";
 }
 
-// At the end of a game each key is one click: the result picture, then
-// the menu.
+// At the end of a game each key is one click where the game waits for
+// one: the result picture, then the menu. A key while the result rolls in
+// is no click, and the result picture still waits for its own.
 TEST(Tasten, AmSpielendeIstJedeTasteEinKlick) {
     Sitzung s({{"--seed", "3"}, {}});
     auto z = s.frage(std::string(ins_menu) + klick(voll) + klick(los) + "until game 5000\n");
@@ -154,7 +143,7 @@ TEST(Tasten, AmSpielendeIstJedeTasteEinKlick) {
         z = s.frage(stein_klick(*z) + "until computer|end 5000\nuntil game|end 60000\n");
     ASSERT_TRUE(z) << s.fehler();
     ASSERT_EQ(z->at("screen").text, "end");
-    z = s.frage("key space\nwait 10000\n");
+    z = s.frage("key space\nwait 200\nkey space\nwait 10000\n");
     ASSERT_TRUE(z) << s.fehler();
     EXPECT_EQ(z->at("screen").text, "end") << "the result picture waits for its own click";
     z = s.frage("key esc\nuntil menu 10000\n");
