@@ -7,9 +7,9 @@ art=${1:-play}
 hier=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bau=${ZELMOR_BUILD:-$hier/build}
 
-pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libadplug-dev libpng-dev libinih-dev)
+pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-dev libpng-dev libinih-dev)
 if [ "$art" = test ]; then
-  pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps)
+  pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps libxtst-dev)
   # The install checks and the Debian package (cpack, lintian).
   pakete+=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
 fi

@@ -2,7 +2,7 @@
 // queue, page 0 or the text screen shown where it changed whenever the
 // program waits across a refresh tick.
 #include <SDL.h>
-#include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -66,11 +66,9 @@ public:
         anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
         SDL_ShowWindow(fenster);
-        verbindung = x11_verbindung(fenster);
         messen = std::getenv("ZELMOR_MESSEN") != nullptr;
         if (messen) std::fprintf(stderr, "zelmor: messen renderer %s\n", bericht.c_str());
-        frequenz = SDL_GetPerformanceFrequency();
-        beginn = SDL_GetPerformanceCounter();
+        beginn_ns = monoton_ns();
         zeigen();
         return true;
     }
@@ -144,12 +142,13 @@ private:
         return false;
     }
 
-    // In two steps: the counter's ticks times a million would overflow
-    // 64 bits after hours at a high counter frequency.
-    uint64_t echt() const {
-        uint64_t t = SDL_GetPerformanceCounter() - beginn;
-        return t / frequenz * 1000000 + t % frequenz * 1000000 / frequenz;
+    static uint64_t monoton_ns() {
+        timespec t;
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return uint64_t(t.tv_sec) * 1000000000 + uint64_t(t.tv_nsec);
     }
+    // Real microseconds since the start.
+    uint64_t echt() const { return (monoton_ns() - beginn_ns) / 1000; }
 
     // Only what changed since the last picture is drawn: a still screen
     // costs the window nothing.
@@ -170,23 +169,18 @@ private:
         if (messen) erstes_bild_melden();
     }
 
-    // Until real time bis (us), or until an event comes; then the events.
-    // On X11 the wait is on the server's connection, to the microsecond, so
-    // that pictures keep their pace; drawing may have read events off it
-    // into the queue, so the queue is emptied first.
+    // Until real time bis (us), to the microsecond, so that pictures keep
+    // their pace; then the events. Input that comes meanwhile is not waited
+    // for: the program reads the mouse only after the tick, and the input
+    // carries the machine time it came at either way. A signal wakes it.
     void schlafen_bis(uint64_t bis) {
-        ereignisse();
         uint64_t r = echt();
-        if (r >= bis) return;
-        if (verbindung >= 0) {
-            pollfd p{verbindung, POLLIN, 0};
-            timespec dauer{time_t((bis - r) / 1000000), long((bis - r) % 1000000 * 1000)};
-            ppoll(&p, 1, &dauer, nullptr);
-        } else {
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, int((bis - r + 999) / 1000))) ereignis(e);
+        if (r < bis) {
+            uint64_t ziel = beginn_ns + bis * 1000;
+            timespec t{time_t(ziel / 1000000000), long(ziel % 1000000000)};
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
+            gewartet += echt() - r;
         }
-        gewartet += echt() - r;
         ereignisse();
     }
 
@@ -269,9 +263,8 @@ private:
     bool quadrat = false;
     bool taste = false;
     bool ueber_bild = false;  // the real pointer over the picture, not the bars
-    int verbindung = -1;      // the X server's, when it is X11
     Echtzeituhr uhr;
-    uint64_t frequenz = 1, beginn = 0;
+    uint64_t beginn_ns = 0;
     uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
     uint64_t gezeigt_echt = 0;          // real time of it
     static constexpr uint64_t tick_us = 1000000 / retrace_hz;

@@ -65,12 +65,3 @@ void x11_verlust_abfangen() {
     XSetIOErrorHandler(verloren);
 #endif
 }
-
-int x11_verbindung(SDL_Window* fenster) {
-#ifdef SDL_VIDEO_DRIVER_X11
-    SDL_SysWMinfo info;
-    if (x11_info(fenster, info)) return ConnectionNumber(info.info.x11.display);
-#endif
-    (void)fenster;
-    return -1;
-}

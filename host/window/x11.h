@@ -10,10 +10,6 @@ bool x11_ohne_fenstermanager(SDL_Window* fenster);
 // a window moved by another client when no window manager runs.
 bool x11_fensterplatz(SDL_Window* fenster, int& x, int& y);
 
-// The connection to the X server, for a wait on its events; -1 on other
-// display systems.
-int x11_verbindung(SDL_Window* fenster);
-
 // A lost X server ends the program at once with one line and code 2.
 // Xlib would call exit(), and SDL, torn down from the exit handlers,
 // would wait for ever on the dead connection.
