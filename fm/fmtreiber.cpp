@@ -1,6 +1,5 @@
 #include "fm/fmtreiber.h"
 
-#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -23,8 +22,10 @@ FarPtr instrumente{};
 uint16_t instrumentzahl = 0;
 int16_t transposition = 0;
 
+// The game's plain byte, read by it at any time: an atomic store through
+// the far address it gave, as both compilers build it.
 void status_schreiben(uint8_t wert) {
-    if (status) std::atomic_ref<uint8_t>(*status).store(wert);
+    if (status) __atomic_store_n(status, wert, __ATOMIC_SEQ_CST);
 }
 
 void grundzustand() {

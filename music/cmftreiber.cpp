@@ -7,7 +7,7 @@ static_assert(std::endian::native == std::endian::little, "the header is read as
 
 uint16_t cmf_irq = 0;
 uint8_t cmfdriver_ok = 0;
-alignas(std::atomic_ref<uint8_t>::required_alignment) uint8_t cmf_status = 0;
+uint8_t cmf_status = 0;
 
 namespace {
 

@@ -2,7 +2,6 @@
 // The game's layer over the resident FM music driver: found among the
 // software interrupts 0x80..0xBF by its name, called with a function
 // number in BX and its parameters in AX, CX and DX; it answers in AX.
-#include <atomic>
 #include <cstdint>
 
 #include "pc/dos.h"
@@ -30,7 +29,10 @@ extern uint8_t cmfdriver_ok;
 extern uint8_t cmf_status;
 
 // The status byte as it is now; every test of it must read it afresh.
-inline uint8_t cmf_status_lesen() { return std::atomic_ref<uint8_t>(cmf_status).load(); }
+// The byte stays plain (the driver writes it through the far address it
+// was given), so it is read with the compiler's atomic builtin, as GCC
+// and clang both have it.
+inline uint8_t cmf_status_lesen() { return __atomic_load_n(&cmf_status, __ATOMIC_SEQ_CST); }
 
 uint8_t cmfinit();
 void cmf_use();

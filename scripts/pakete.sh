@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a way of building needs and lacks: with
+# apt-get when run as root, else it prints the one apt-get line and fails.
+# Usage: scripts/pakete.sh play|test|web
+set -euo pipefail
+
+art=${1:-play}
+pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-dev libpng-dev libinih-dev)
+case $art in
+  play) ;;
+  test)
+    pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps libxtst-dev)
+    # The install checks and the Debian package (cpack, lintian).
+    pakete+=(desktop-file-utils appstream groff-base dpkg-dev file lintian) ;;
+  web)
+    # The native build above makes the data set; AdPlug and libbinio are
+    # built for wasm from their Debian sources; the page is tested in
+    # Debian's Chromium, driven from node.
+    pakete+=(emscripten dpkg-dev autoconf automake libtool chromium python3)
+    command -v npm >/dev/null || pakete+=(npm) ;;
+  *) echo "usage: $0 play|test|web" >&2; exit 2 ;;
+esac
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+  echo "Installing: ${fehlend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
+else
+  echo "These Debian packages are missing. Install them, then run this again:" >&2
+  echo "  sudo apt-get install -y ${fehlend[*]}" >&2
+  exit 1
+fi
