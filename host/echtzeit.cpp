@@ -13,16 +13,18 @@ constexpr int64_t nachlauf_us = 100000;
 
 }  // namespace
 
-uint64_t Echtzeituhr::schritt(uint64_t ziel, uint64_t echt) {
+uint64_t Echtzeituhr::schritt(uint64_t ziel, uint64_t echt, bool kurz) {
     int64_t r = int64_t(echt) - versatz;
     if (r > int64_t(m) + nachlauf_us) {
         versatz += r - int64_t(m);
         r = int64_t(m);
     }
-    uint64_t grenze = naechster_tick(uint64_t(std::max<int64_t>(r, 0)));
-    m = std::max(m, std::min(ziel, grenze));
+    const uint64_t jetzt_echt = uint64_t(std::max<int64_t>(r, 0));
+    const uint64_t grenze = naechster_tick(jetzt_echt);
+    m = std::max(m, std::min(ziel, kurz ? grenze : jetzt_echt));
     if (m >= ziel) return 0;
-    return uint64_t(int64_t(grenze) + versatz);
+    // Woken at each tick on the way, so that the picture keeps up.
+    return uint64_t(int64_t(kurz ? grenze : std::min(ziel, grenze)) + versatz);
 }
 
 void Echtzeituhr::springen(uint64_t ziel) {

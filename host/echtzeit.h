@@ -1,19 +1,23 @@
 #pragma once
 // The machine clock of a host in real time (a window, a web page). Machine
 // time follows real time without waiting for it within a refresh: a wait
-// that ends before the next refresh tick after real time ends at once (so
-// a poll of the mouse costs no sleep), and only a wait across that tick
-// sleeps until real time reaches it. Machine time moves only as far as the
-// program waits, as headless; only when it moves is the host's business.
+// shorter than a refresh (a poll of the mouse, a step of an effect) that
+// ends before the next refresh tick after real time ends at once, and
+// nobody could tell before the tick; across that tick it sleeps until real
+// time reaches it. A longer wait (a pause of the game) ends when real time
+// reaches its end, so that it lasts what it did. Machine time moves only
+// as far as the program waits, as headless; only when it moves is the
+// host's business.
 #include <cstdint>
 
 class Echtzeituhr {
 public:
     uint64_t jetzt() const { return m; }
-    // One step of a wait up to ziel, at real time echt (us since the start):
-    // machine time moves on as far as it may. 0 when it has reached ziel,
-    // else the real time to sleep until before the next step.
-    uint64_t schritt(uint64_t ziel, uint64_t echt);
+    // One step of a wait up to ziel, at real time echt (us since the start),
+    // kurz when the wait is shorter than a refresh: machine time moves on
+    // as far as it may. 0 when it has reached ziel, else the real time to
+    // sleep until before the next step.
+    uint64_t schritt(uint64_t ziel, uint64_t echt, bool kurz);
     // Machine time jumps to ziel at once, and real time is taken to have
     // gone along (the skipped rest of the intro).
     void springen(uint64_t ziel);

@@ -83,13 +83,13 @@ public:
 
     uint64_t jetzt() override { return uhr.jetzt(); }
 
-    // Machine time runs ahead of real time to the next refresh tick without
-    // sleeping; a wait across it shows what the program drew and sleeps
-    // until real time reaches the tick, or input comes.
+    // Machine time as host/echtzeit.h lets it pass; before each sleep what
+    // the program drew is shown.
     void laufen_bis(uint64_t ziel) override {
         if (eingabe_eilt()) return springen(ziel);
+        const bool kurz = ziel - std::min(ziel, uhr.jetzt()) < tick_us;
         for (;;) {
-            uint64_t bis = uhr.schritt(ziel, echt());
+            uint64_t bis = uhr.schritt(ziel, echt(), kurz);
             if (bis == 0) {
                 // Behind real time: still a picture and the events once a refresh.
                 if (echt() >= gezeigt_echt + tick_us) {
