@@ -13,7 +13,7 @@
 #include "common/dac.h"
 #include "common/skalierer.h"
 #include "game/effekte.h"
-#include "host/window/aenderungen.h"
+#include "host/aenderungen.h"
 #include "media/pcx.h"
 #include "pc/video.h"
 

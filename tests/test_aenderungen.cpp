@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/skalierer.h"
-#include "host/window/aenderungen.h"
+#include "host/aenderungen.h"
 #include "host/window/anzeige.h"
 #include "pc/video.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/optionen.h"
-#include "host/window/schirmbild.h"
+#include "host/schirmbild.h"
 
 class Anzeige {
 public:

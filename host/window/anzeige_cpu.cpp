@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/skalierer.h"
-#include "host/window/aenderungen.h"
+#include "host/aenderungen.h"
 #include "host/window/anzeige.h"
 #include "host/window/leinwand.h"
 

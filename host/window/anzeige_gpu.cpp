@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/skalierer.h"
+#include "host/aenderungen.h"
 #include "host/ohne_fehlerausgabe.h"
-#include "host/window/aenderungen.h"
 #include "host/window/anzeige.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/window/aenderungen.h"
+#include "host/aenderungen.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "host/window/schirmbild.h"
+#include "host/schirmbild.h"
 
 #include <cstring>
 

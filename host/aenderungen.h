@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/window/schirmbild.h"
+#include "host/schirmbild.h"
 
 class Aenderungen {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// What the window shows: page 0 through the DAC, or the text screen.
+// What a host shows: page 0 through the DAC, or the text screen.
 #include <cstdint>
 
 struct Schirmbild {
