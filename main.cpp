@@ -4,20 +4,17 @@
 #include "game/hauptmenu.h"
 #include "game/woerter.h"
 #include "host/maschine.h"
-#include "host/window/einstellungen.h"
-#include "host/window/fenster.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
+#include "ziel.h"
 
 int main(int argc, char** argv) {
     Optionen o;
     int code = optionen_lesen(argc, argv, o);
-    if (code >= 0) return code;
+    if (code >= 0) return ziel_ende(code);
     try {
-        // The language: the command line's for this run, else the one the
-        // settings file names (read only by runs with a window), else German.
-        if (!o.sprache && !o.headless) o.sprache = einstellungen_sprache();
-        maschine_starten(o, spielkunde_des_spiels(), backend_fenster);
+        ziel_vorbereiten(o);
+        maschine_starten(o, spielkunde_des_spiels(), ziel_echtzeit);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         if (!o.script.empty()) skript_starten(o.script);
         zelmor();
@@ -28,5 +25,5 @@ int main(int argc, char** argv) {
     skript_beenden();
     // An output file that could not be finished is the run's failure.
     if (!maschine_beenden() && code != 2) code = 4;
-    return code;
+    return ziel_ende(code);
 }

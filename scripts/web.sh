@@ -6,8 +6,10 @@
 #          AdPlug, libbinio, libpng and zlib built for wasm from their
 #          Debian source packages, kept in a cache and reused while their
 #          versions, emscripten's and the recipe below stay the same
-#   (none) deps, then the data set (a native build of the generator) and
-#          the wasm build of the parts every host carries
+#   (none) deps, then the data set and the icons (a native build of the
+#          generator, in build-web/native) and the page: build-web/index.html
+#          with zelmor.js, .wasm and .data (both editions' data sets) and
+#          the audio worklet ton.js
 #   serve  serves build-web/ on http://127.0.0.1:8000/
 # ZELMOR_WEB_BUILD names another build folder, ZELMOR_WEB_CACHE another
 # cache (default: the build folder's cache/); deleting the cache fetches
@@ -173,8 +175,9 @@ bauen() {
   echo "The data set, by a native build of the generator ($bau/native/data)"
   cmake -S "$hier" -B "$bau/native" -DCMAKE_BUILD_TYPE=Release -DZELMOR_TESTS=OFF -DZELMOR_BENCH=OFF >/dev/null
   cmake --build "$bau/native" -j"$(nproc)" --target daten >/dev/null
-  echo "The parts for wasm ($bau)"
-  emcmake cmake -S "$hier" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DZELMOR_WASM_PREFIX="$prefix" >/dev/null
+  echo "The page ($bau)"
+  emcmake cmake -S "$hier" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DZELMOR_WASM_PREFIX="$prefix" \
+    -DZELMOR_WEB_NATIV="$bau/native" >/dev/null
   cmake --build "$bau" -j"$(nproc)"
 }
 

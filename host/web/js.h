@@ -1,0 +1,40 @@
+#pragma once
+// The page's side of the web host, in JavaScript (seite.js): what C++
+// cannot reach through emscripten's HTML5 API.
+#include <cstdint>
+
+extern "C" {
+// Real milliseconds of the page (performance.now()).
+double seite_jetzt();
+// Yields to the browser until real time bis (ms): at the first animation
+// frame after it, or at once after the browser's waiting tasks when it
+// has passed. The program's stack is kept meanwhile (ASYNCIFY).
+void seite_warten(double bis);
+
+// The canvas: false when the page has none.
+int leinwand_da();
+void leinwand_groesse(int b, int h);
+// h rows of b RGBA pixels, from row y on.
+void leinwand_malen(const uint32_t* rgba, int b, int y, int h);
+// The canvas's place in the page's client coordinates: x, y, width, height.
+void leinwand_lage(double* lage);
+void leinwand_zeiger(int zeigen);
+
+void seite_titel(const char* titel);
+void seite_lautstaerke_merken(int prozent);
+void seite_vollbild_wechseln();
+void seite_herunterladen(const char* pfad, const char* name);
+// The first text screen (art 1) or graphics picture (2) is on the canvas;
+// gewartet: ms the program had yielded until then.
+void seite_gemessen(int art, double gewartet);
+
+// Web Audio: false when the browser has none.
+int ton_anlegen();
+// The frame (fm_rate) up to which the music should be rendered now, given
+// the frames rendered so far; whether they are heard (the context runs).
+double ton_ziel(double geschickt);
+int ton_hoerbar();
+// n interleaved stereo frames for the output.
+void ton_senden(const int16_t* proben, int n);
+void ton_beenden();
+}

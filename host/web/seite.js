@@ -1,0 +1,240 @@
+// The web host's side in the page (host/web/js.h): the wait that yields to
+// the browser, the canvas, the page's comforts and Web Audio. Linked into
+// zelmor.js by emscripten (--js-library).
+mergeInto(LibraryManager.library, {
+  $Seite: {
+    leinwand: null,
+    malen: null,  // the canvas's 2D context
+    // A turn for the browser's waiting tasks without a timer's delay.
+    kanal: null,
+    weiter: [],
+    ton: {
+      ctx: null,
+      knoten: null,       // the worklet's node, or the older ScriptProcessorNode
+      schlange: null,     // the queue the older node plays from (host/web/ton.js)
+      hoerbar: false,
+      anker: 0,           // the audio clock's time of frame 0, in s
+      wand: 0,            // performance.now() of frame 0 while nothing is heard, in ms
+      vorlauf: 0,         // frames rendered ahead of what plays
+      gestartet: false,   // the output has run (after the player's first click or key)
+    },
+    // A line in the page's bar (index.html).
+    sagen: function (text) {
+      if (typeof zelmor != 'undefined') zelmor.sagen(text);
+    },
+  },
+
+  seite_jetzt: function () {
+    return performance.now();
+  },
+
+  seite_warten__deps: ['$Seite'],
+  seite_warten: function (bis) {
+    return Asyncify.handleSleep(function (aufwachen) {
+      var jetzt = performance.now();
+      if (bis > jetzt && typeof requestAnimationFrame == 'function') {
+        var bild = function (t) {
+          if (performance.now() >= bis) aufwachen();
+          else requestAnimationFrame(bild);
+        };
+        requestAnimationFrame(bild);
+      } else if (bis > jetzt) {
+        setTimeout(aufwachen, bis - jetzt);
+      } else if (typeof MessageChannel == 'function') {
+        if (!Seite.kanal) {
+          Seite.kanal = new MessageChannel();
+          Seite.kanal.port1.onmessage = function () { Seite.weiter.shift()(); };
+        }
+        Seite.weiter.push(aufwachen);
+        Seite.kanal.port2.postMessage(0);
+      } else {
+        setTimeout(aufwachen, 0);
+      }
+    });
+  },
+
+  leinwand_da__deps: ['$Seite'],
+  leinwand_da: function () {
+    if (typeof document == 'undefined') return 0;
+    Seite.leinwand = document.getElementById('leinwand');
+    if (!Seite.leinwand) return 0;
+    Seite.malen = Seite.leinwand.getContext('2d', {alpha: false});
+    return Seite.malen ? 1 : 0;
+  },
+
+  leinwand_groesse__deps: ['$Seite'],
+  leinwand_groesse: function (b, h) {
+    Seite.leinwand.width = b;
+    Seite.leinwand.height = h;
+  },
+
+  leinwand_malen__deps: ['$Seite'],
+  leinwand_malen: function (rgba, b, y, h) {
+    var punkte = new Uint8ClampedArray(HEAPU8.buffer, rgba, b * h * 4);
+    Seite.malen.putImageData(new ImageData(punkte, b, h), 0, y);
+  },
+
+  leinwand_lage__deps: ['$Seite'],
+  leinwand_lage: function (lage) {
+    var r = Seite.leinwand.getBoundingClientRect();
+    HEAPF64.set([r.left, r.top, r.width, r.height], lage >> 3);
+  },
+
+  leinwand_zeiger__deps: ['$Seite'],
+  leinwand_zeiger: function (zeigen) {
+    Seite.leinwand.style.cursor = zeigen ? 'default' : 'none';
+  },
+
+  seite_titel: function (titel) {
+    document.title = UTF8ToString(titel);
+  },
+
+  seite_lautstaerke_merken: function (prozent) {
+    try {
+      localStorage.setItem('zelmor.lautstaerke', String(prozent));
+    } catch (e) {
+      // Storage may be off (private windows); the volume is then not kept.
+    }
+  },
+
+  // The page's own (index.html), like its button.
+  seite_vollbild_wechseln: function () {
+    if (typeof zelmor != 'undefined') zelmor.vollbild();
+  },
+
+  seite_herunterladen: function (pfad, name) {
+    var daten = FS.readFile(UTF8ToString(pfad));
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([daten], {type: 'image/png'}));
+    a.download = UTF8ToString(name);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(a.href); }, 10000);
+  },
+
+  seite_gemessen: function (art, gewartet) {
+    if (typeof performance.mark == 'function')
+      performance.mark(art == 2 ? 'zelmor-grafik' : 'zelmor-text', {detail: {gewartet: gewartet}});
+  },
+
+  // The context starts suspended until the player's first click or key
+  // (browsers allow sound only then); the page says so meanwhile.
+  ton_anlegen__deps: ['$Seite'],
+  ton_anlegen: function () {
+    var Kontext = typeof window != 'undefined' && (window.AudioContext || window.webkitAudioContext);
+    if (!Kontext) {
+      Seite.sagen('This browser has no Web Audio: the game plays without music.');
+      return 0;
+    }
+    var ton = Seite.ton;
+    try {
+      ton.ctx = new Kontext({sampleRate: 44100, latencyHint: 'interactive'});
+    } catch (e) {
+      ton.ctx = new Kontext();
+    }
+    var stand = Module['zelmorTon'] = {gespielt: 0, unterlaeufe: 0, ersterTon: null, start: null};
+    var melden = function (d) {
+      stand.gespielt = d.gespielt;
+      stand.unterlaeufe = d.unterlaeufe;
+      if (d.erster != null && stand.ersterTon == null) {
+        // When that sample leaves the speaker, on the page's clock.
+        var z = ton.ctx.getOutputTimestamp ? ton.ctx.getOutputTimestamp() : null;
+        stand.ersterTon = z && z.contextTime ? z.performanceTime + (d.erster - z.contextTime) * 1000 : performance.now();
+      }
+    };
+    var schritt = 44100 / ton.ctx.sampleRate;
+    var aelter = function () {
+      // Without a worklet (an older browser, or a page not served from a
+      // secure origin) the older node plays on the page's own thread.
+      ton.schlange = new Tonschlange(schritt);
+      ton.knoten = ton.ctx.createScriptProcessor(2048, 0, 2);
+      ton.knoten.onaudioprocess = function (e) {
+        var aus = e.outputBuffer;
+        ton.schlange.fuellen(aus.getChannelData(0), aus.getChannelData(1), e.playbackTime);
+        melden(ton.schlange.stand());
+      };
+      ton.knoten.connect(ton.ctx.destination);
+      ton.vorlauf = 44100 * 0.15;
+    };
+    if (ton.ctx.audioWorklet) {
+      ton.ctx.audioWorklet.addModule('ton.js').then(function () {
+        ton.knoten = new AudioWorkletNode(ton.ctx, 'zelmor-ton', {
+          numberOfInputs: 0, outputChannelCount: [2], processorOptions: {schritt: schritt}});
+        ton.knoten.port.onmessage = function (e) { melden(e.data); };
+        ton.knoten.connect(ton.ctx.destination);
+        ton.vorlauf = 44100 * 0.06;
+      }, aelter);
+    } else {
+      aelter();
+    }
+    // The first click or key that the browser takes as the player's
+    // starts the sound (stand.start: its time, for the measurements); where it
+    // lets sound start without one, nobody is asked.
+    var gesten = ['mousedown', 'keydown', 'touchend', 'pointerup'];
+    var starten = function () {
+      if (!ton.ctx) return;
+      stand.start = performance.now();
+      if (document.visibilityState == 'visible') ton.ctx.resume();
+    };
+    gesten.forEach(function (art) { window.addEventListener(art, starten, true); });
+    ton.ctx.onstatechange = function () {
+      if (!ton.ctx || ton.ctx.state != 'running' || ton.gestartet) return;
+      ton.gestartet = true;
+      gesten.forEach(function (art) { window.removeEventListener(art, starten, true); });
+      Seite.sagen('');
+    };
+    // A hidden page stops (no animation frames): so does its music.
+    document.addEventListener('visibilitychange', function () {
+      if (!ton.ctx || !ton.gestartet) return;
+      if (document.visibilityState == 'visible') ton.ctx.resume();
+      else ton.ctx.suspend();
+    });
+    if (ton.ctx.state != 'running') Seite.sagen('Click or press a key to start the music.');
+    return 1;
+  },
+
+  // The position of the music on the clock that matters: the audio
+  // clock's while the output runs, the page's own before.
+  ton_ziel__deps: ['$Seite'],
+  ton_ziel: function (geschickt) {
+    var ton = Seite.ton;
+    if (!ton.ctx) return 0;
+    var hoerbar = !!ton.knoten && ton.ctx.state == 'running';
+    if (hoerbar != ton.hoerbar) {
+      ton.hoerbar = hoerbar;
+      // Continued from what has been rendered.
+      ton.anker = ton.ctx.currentTime - geschickt / 44100;
+      ton.wand = performance.now() - geschickt / 44.1;
+    }
+    if (hoerbar) return (ton.ctx.currentTime - ton.anker) * 44100 + ton.vorlauf;
+    return (performance.now() - ton.wand) * 44.1;
+  },
+
+  ton_hoerbar__deps: ['$Seite'],
+  ton_hoerbar: function () {
+    return Seite.ton.hoerbar ? 1 : 0;
+  },
+
+  ton_senden__deps: ['$Seite'],
+  ton_senden: function (proben, n) {
+    var ton = Seite.ton;
+    var links = new Float32Array(n), rechts = new Float32Array(n);
+    var p = proben >> 1;
+    for (var i = 0; i < n; ++i) {
+      links[i] = HEAP16[p + 2 * i] / 32768;
+      rechts[i] = HEAP16[p + 2 * i + 1] / 32768;
+    }
+    if (ton.schlange) ton.schlange.dazu(links, rechts);
+    else ton.knoten.port.postMessage([links, rechts], [links.buffer, rechts.buffer]);
+  },
+
+  ton_beenden__deps: ['$Seite'],
+  ton_beenden: function () {
+    var ton = Seite.ton;
+    if (ton.ctx) ton.ctx.close();
+    ton.ctx = null;
+    ton.knoten = null;
+    ton.hoerbar = false;
+  },
+});

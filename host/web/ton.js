@@ -1,0 +1,87 @@
+// The music's last stretch in the page: the frames the program rendered
+// ahead, played as the audio output asks for them. As an AudioWorklet it
+// runs on the browser's audio thread and gets its frames by message; where
+// there is no worklet, the page plays from the same queue with the older
+// ScriptProcessorNode.
+//
+// The queue counts what it played and every block it could not fill (an
+// underrun), and says when the first sound left it. Frames it lacked are
+// made up for by skipping as many of those that come late, so that the
+// music keeps its place on the audio clock.
+
+class Tonschlange {
+  // schritt: the program's frames (44100 a second) per output frame.
+  constructor(schritt) {
+    this.schritt = schritt;
+    this.groesse = 1 << 17;  // about 3 s
+    this.links = new Float32Array(this.groesse);
+    this.rechts = new Float32Array(this.groesse);
+    this.geschrieben = 0;  // frames received
+    this.lies = 0;         // the position played, in frames received
+    this.schuld = 0;       // frames lacked and not yet skipped
+    this.gespielt = 0;
+    this.unterlaeufe = 0;
+    this.erster = null;    // audio time of the first sound
+  }
+
+  dazu(links, rechts) {
+    for (let i = 0; i < links.length; ++i) {
+      const k = (this.geschrieben + i) & (this.groesse - 1);
+      this.links[k] = links[i];
+      this.rechts[k] = rechts[i];
+    }
+    this.geschrieben += links.length;
+    const weg = Math.min(this.schuld, Math.max(0, this.geschrieben - this.lies));
+    this.lies += weg;
+    this.schuld -= weg;
+    // Never more behind than the ring holds.
+    this.lies = Math.max(this.lies, this.geschrieben - this.groesse + 1);
+  }
+
+  // Fills one block of the output; zeit: the audio time it starts at.
+  fuellen(ausLinks, ausRechts, zeit) {
+    const n = ausLinks.length;
+    // Between two frames the sound is interpolated: the next one must be there too.
+    const ende = this.geschrieben - (this.schritt == 1 ? 0 : 1);
+    let i = 0;
+    for (; i < n && this.lies < ende; ++i) {
+      const p = Math.floor(this.lies), f = this.lies - p;
+      const a = p & (this.groesse - 1), b = (p + 1) & (this.groesse - 1);
+      ausLinks[i] = this.links[a] + (this.links[b] - this.links[a]) * f;
+      ausRechts[i] = this.rechts[a] + (this.rechts[b] - this.rechts[a]) * f;
+      if (this.erster == null && (ausLinks[i] != 0 || ausRechts[i] != 0)) this.erster = zeit + i * this.schritt / 44100;
+      this.lies += this.schritt;
+    }
+    for (let k = i; k < n; ++k) ausLinks[k] = ausRechts[k] = 0;
+    this.gespielt += i;
+    if (i < n && this.geschrieben > 0) {
+      ++this.unterlaeufe;
+      this.schuld += (n - i) * this.schritt;
+    }
+  }
+
+  stand() {
+    return {gespielt: this.gespielt, unterlaeufe: this.unterlaeufe, erster: this.erster};
+  }
+}
+
+if (typeof registerProcessor == 'function') {
+  registerProcessor('zelmor-ton', class extends AudioWorkletProcessor {
+    constructor(optionen) {
+      super();
+      this.schlange = new Tonschlange(optionen.processorOptions.schritt);
+      this.bloecke = 0;
+      this.port.onmessage = (e) => this.schlange.dazu(e.data[0], e.data[1]);
+    }
+
+    process(eingaben, ausgaben) {
+      const aus = ausgaben[0];
+      const erster = this.schlange.erster;
+      this.schlange.fuellen(aus[0], aus[1], currentTime);
+      // The page hears of it about ten times a second, and at the first sound.
+      if (++this.bloecke % 32 == 0 || (erster == null && this.schlange.erster != null))
+        this.port.postMessage(this.schlange.stand());
+      return true;
+    }
+  });
+}

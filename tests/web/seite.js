@@ -1,0 +1,108 @@
+// What the page's tests and measurements share: a static web server on
+// 127.0.0.1 for the built page (and a folder of scripts beside it), Debian's
+// Chromium driven by playwright-core, and a run of the page that collects
+// its console until it says `zelmor: exit N`.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const arten = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.txt': 'text/plain',
+};
+
+// Serves the folders given by their URL prefix ('/' the page); resolves to
+// { url, schliessen }.
+function dienen(ordner) {
+  const server = http.createServer((anfrage, antwort) => {
+    const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+    const praefix = Object.keys(ordner).sort((a, b) => b.length - a.length).find((p) => pfad.startsWith(p));
+    const datei = praefix && path.join(ordner[praefix], path.normalize(pfad.slice(praefix.length)) || '.');
+    const ziel = datei && fs.existsSync(datei) && fs.statSync(datei).isDirectory() ? path.join(datei, 'index.html') : datei;
+    if (!ziel || !ziel.startsWith(ordner[praefix]) || !fs.existsSync(ziel)) {
+      antwort.writeHead(404);
+      return antwort.end();
+    }
+    antwort.writeHead(200, { 'Content-Type': arten[path.extname(ziel)] || 'application/octet-stream',
+                             'Cache-Control': 'no-store' });
+    fs.createReadStream(ziel).pipe(antwort);
+  });
+  return new Promise((fertig) => server.listen(0, '127.0.0.1', () => fertig({
+    url: `http://127.0.0.1:${server.address().port}`,
+    schliessen: () => new Promise((f) => server.close(f)),
+  })));
+}
+
+function starten(argumente = []) {
+  return chromium.launch({ executablePath: process.env.ZELMOR_CHROMIUM || '/usr/bin/chromium', args: argumente });
+}
+
+// The page at url in a fresh context: its console lines, its state lines,
+// and the exit code once it has said it. onKonsole sees every line.
+async function oeffnen(browser, url, optionen = {}) {
+  const kontext = await browser.newContext({ hasTouch: true, ...optionen.kontext });
+  const seite = await kontext.newPage();
+  const lauf = { seite, kontext, zeilen: [], zustaende: [], fehler: [], code: null };
+  let ende;
+  lauf.ende = new Promise((f) => { ende = f; });
+  seite.on('console', (m) => {
+    const text = m.text();
+    lauf.zeilen.push(text);
+    if (text.startsWith('{"t":')) lauf.zustaende.push(JSON.parse(text));
+    const e = /^zelmor: exit (\d+)$/.exec(text);
+    if (e) {
+      lauf.code = Number(e[1]);
+      ende(lauf.code);
+    }
+    if (optionen.onKonsole) optionen.onKonsole(text);
+  });
+  seite.on('pageerror', (e) => lauf.fehler.push(String(e)));
+  await seite.goto(url);
+  return lauf;
+}
+
+// Waits for the page's end, at most ms; the exit code, or null.
+function endeAbwarten(lauf, ms) {
+  return Promise.race([lauf.ende, new Promise((f) => setTimeout(() => f(null), ms).unref())]);
+}
+
+// Resolves at the first console line that matches.
+function zeileAbwarten(lauf, muster, ms = 60000) {
+  return new Promise((fertig, fehler) => {
+    const da = lauf.zeilen.find((z) => muster.test(z));
+    if (da) return fertig(da);
+    const uhr = setTimeout(() => fehler(new Error('no console line like ' + muster)), ms).unref();
+    lauf.seite.on('console', (m) => {
+      if (muster.test(m.text())) {
+        clearTimeout(uhr);
+        fertig(m.text());
+      }
+    });
+  });
+}
+
+// A point of the game's screen (0..319, 0..199) on the page, at the middle
+// of that pixel of the canvas.
+async function punkt(seite, x, y) {
+  const r = await seite.locator('#leinwand').boundingBox();
+  return { x: r.x + (x + 0.5) * r.width / 320, y: r.y + (y + 0.5) * r.height / 200 };
+}
+
+// The native program headless with the same script and seed.
+function nativ(programm, daten, skript, argumente) {
+  const { spawnSync } = require('child_process');
+  const r = spawnSync(programm, ['--headless', '--data', daten, '--script', skript, ...argumente],
+                      { encoding: 'utf8', timeout: 60000 });
+  return { code: r.status, zustaende: r.stdout.split('\n').filter((z) => z.startsWith('{"t":')).map((z) => JSON.parse(z)),
+           fehler: r.stderr };
+}
+
+// Two state lines with the same fields and values, but the machine time.
+function gleich(a, b) {
+  const ohneZeit = (z) => JSON.stringify({ ...z, t: undefined });
+  return ohneZeit(a) == ohneZeit(b);
+}
+
+module.exports = { dienen, starten, oeffnen, endeAbwarten, zeileAbwarten, punkt, nativ, gleich };

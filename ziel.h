@@ -1,0 +1,17 @@
+#pragma once
+// What the program's two targets do differently, so that one main serves
+// both: the desktop program with its window (ziel_fenster.cpp) and the web
+// page (ziel_web.cpp).
+#include <memory>
+
+#include "host/backend.h"
+#include "host/optionen.h"
+
+// Before the machine starts: fills in what the target knows of the player
+// (the desktop's settings file), or refuses what it cannot do, with one
+// line and ProgrammEnde{2}.
+void ziel_vorbereiten(Optionen& o);
+// The target's backend in real time.
+std::unique_ptr<Backend> ziel_echtzeit(Optionen o);
+// The program's end with its exit code: main's return value.
+int ziel_ende(int code);

@@ -1,0 +1,16 @@
+// The desktop program: a window (SDL2) and its settings file.
+#include <utility>
+
+#include "host/window/einstellungen.h"
+#include "host/window/fenster.h"
+#include "ziel.h"
+
+void ziel_vorbereiten(Optionen& o) {
+    // The language: the command line's for this run, else the one the
+    // settings file names (read only by runs with a window), else German.
+    if (!o.sprache && !o.headless) o.sprache = einstellungen_sprache();
+}
+
+std::unique_ptr<Backend> ziel_echtzeit(Optionen o) { return backend_fenster(std::move(o)); }
+
+int ziel_ende(int code) { return code; }
