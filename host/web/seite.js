@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
       hoerbar: false,
       anker: 0,           // the audio clock's time of frame 0, in s
       wand: 0,            // performance.now() of frame 0 while nothing is heard, in ms
-      vorlauf: 0,         // frames rendered ahead of what plays
+      vorlauf: 0,         // frames rendered ahead of what plays: 60 ms, more after underruns
       gestartet: false,   // the output has run (after the player's first click or key)
     },
     // A line in the page's bar (index.html).
@@ -136,6 +136,10 @@ mergeInto(LibraryManager.library, {
     var stand = Module['zelmorTon'] = {gespielt: 0, unterlaeufe: 0, ersterTon: null, start: null};
     var melden = function (d) {
       stand.gespielt = d.gespielt;
+      // Each underrun renders further ahead from then on: the page's own
+      // thread, which renders, is held up by more than expected here.
+      if (d.unterlaeufe > stand.unterlaeufe) ton.vorlauf = Math.min(ton.vorlauf + 0.03 * 44100, 0.24 * 44100);
+      stand.vorlauf = ton.vorlauf / 44.1;
       stand.unterlaeufe = d.unterlaeufe;
       if (d.erster != null && stand.ersterTon == null) {
         // When that sample leaves the speaker, on the page's clock.
@@ -155,7 +159,7 @@ mergeInto(LibraryManager.library, {
         melden(ton.schlange.stand());
       };
       ton.knoten.connect(ton.ctx.destination);
-      ton.vorlauf = 44100 * 0.15;
+      ton.vorlauf = 44100 * 0.15;  // its blocks of 2048 frames are 46 ms
     };
     if (ton.ctx.audioWorklet) {
       ton.ctx.audioWorklet.addModule('ton.js').then(function () {
