@@ -7,7 +7,8 @@
 # host and no game; the host's common part no window, automation, game or
 # knowledge of it, and no SDL2, X11 or inih; the window no automation,
 # game or knowledge of it; the automation no window, game or knowledge of
-# it; the knowledge no window and no automation.
+# it; the knowledge no window and no automation; the web host (in a build
+# for wasm) no SDL2, window, automation, game or knowledge of it.
 # Then what the game's parts, the PC, the host's common part and the
 # knowledge of the game really include, from the compiler's own lists of
 # each file's headers: only their own folders and those of the parts they
@@ -27,8 +28,9 @@ declare -A muster=(
   [wissen]='^zelmor_wissen$'
 )
 status=0
+baum=$ARBEIT  # the build tree checked: the native one, later the one for wasm
 pruefen() {  # target, then what it must not reach
-  local ziel=$1 datei="$ARBEIT/teile.dot.$1" erreicht verboten
+  local ziel=$1 datei="$baum/teile.dot.$1" erreicht verboten
   shift
   if [ ! -f "$datei" ]; then
     echo "$ziel: no such target"; status=1; return
@@ -66,13 +68,13 @@ kopf_pruefen() {
   erlaubt="($erlaubt)"
   # Make's lists: the object first, then the headers apart by blanks; a
   # blank inside a path is escaped.
-  fremd=$(find "$ARBEIT/CMakeFiles/$ziel.dir" -name '*.o.d' \
+  fremd=$(find "$baum/CMakeFiles/$ziel.dir" -name '*.o.d' \
     -exec sed -s -e '1s/^[^:]*://' -e 's/\\$//' -e 's/\\ /\x01/g' {} + |
     tr -s ' ' '\n' | sed '/^$/d' | tr '\001' ' ' | sort -u | while read -r pfad; do
       pfad=$(realpath -m "$pfad")
       if [[ $pfad == "$hier"/* ]]; then
         [[ ${pfad#"$hier"/} =~ ^$erlaubt ]] || echo "$pfad"
-      elif [[ $pfad =~ /include/(SDL2|adplug|libbinio|X11)/|/(ini|INIReader)\.h$ ]]; then
+      elif [[ $pfad =~ /include/(SDL|SDL2|adplug|libbinio|X11)/|/(ini|INIReader)\.h$ ]]; then
         echo "$pfad"
       fi
     done)
@@ -92,4 +94,24 @@ kopf_pruefen zelmor_game game opponent media music graphics pc
 kopf_pruefen zelmor_host 'host/*' 'host/audio/*' pc fm common
 kopf_pruefen zelmor_wissen wissen 'host/*' game opponent media music graphics pc
 [ $status = 0 ] && echo "the game's parts, the PC, the host and the knowledge of the game include only what they may see"
+
+# The web host exists only in the build for wasm, whose compiler offers an
+# <SDL.h> of its own: the same checks there, on the libraries and the data
+# set that scripts/web.sh made.
+web=${ZELMOR_WEB_BUILD:-$hier/build-web}
+if ! command -v emcmake >/dev/null || [ ! -f "$web/cache/wasm/stempel" ] || [ ! -d "$web/native/symbole" ]; then
+  echo "no web build (scripts/web.sh has not run): the web host's seams are not checked"
+  exit $status
+fi
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+baum=$ARBEIT/web
+emcmake cmake -S "$hier" -B "$baum" --graphviz="$baum/teile.dot" -DZELMOR_WASM_PREFIX="$web/cache/wasm" \
+  -DZELMOR_WEB_NATIV="$web/native" >/dev/null
+pruefen zelmor_web SDL2 X11 inih fenster automation game wissen
+if ! cmake --build "$baum" --target zelmor_web -j"$(nproc)" >/dev/null; then
+  echo "the web host does not build with only what it may see"
+  exit 1
+fi
+kopf_pruefen zelmor_web 'host/web/*' 'host/*' 'host/audio/*' pc fm
+[ $status = 0 ] && echo "the web host includes only what it may see"
 exit $status
