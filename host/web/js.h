@@ -6,9 +6,9 @@
 extern "C" {
 // Real milliseconds of the page (performance.now()).
 double seite_jetzt();
-// Yields to the browser until real time bis (ms): at the first animation
-// frame after it, or at once after the browser's waiting tasks when it
-// has passed. The program's stack is kept meanwhile (ASYNCIFY).
+// Yields to the browser until real time bis (ms), or with 0 only for the
+// browser's waiting tasks; a hidden page waits until it is shown again.
+// The program's stack is kept meanwhile (ASYNCIFY).
 void seite_warten(double bis);
 
 // The canvas: false when the page has none.

@@ -1,9 +1,9 @@
 // The backend in a web page. The browser runs the program between its own
 // tasks: each wait of the program that would sleep yields to it (ASYNCIFY
-// keeps the stack), and it hands control back at the next animation frame
-// after the refresh tick the machine clock waits for (host/echtzeit.h), so
-// that a poll of the mouse never costs a timer. Input arrives while the
-// program yields and goes into the queue at the machine time then.
+// keeps the stack), and a timer hands control back at the refresh tick the
+// machine clock waits for (host/echtzeit.h), so that a poll of the mouse
+// never costs a timer of its own. Input arrives while the program yields
+// and goes into the queue at the machine time then.
 #include "host/web/seite.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ public:
         }
         // Behind real time the program runs on, but the browser still gets
         // its turn once a refresh: for the picture, the input and the music.
-        if (echt() >= gezeigt_echt + tick_us) {
+        if (echt() >= zurueck_echt + tick_us) {
             zeigen();
             warten(0);
         }
@@ -92,6 +92,7 @@ private:
         const double vorher = seite_jetzt();
         seite_warten(bis ? beginn_ms + double(bis) / 1000 : 0);
         gewartet_ms += seite_jetzt() - vorher;
+        zurueck_echt = echt();
         ton_pumpen();
     }
 
@@ -100,7 +101,6 @@ private:
     void zeigen() {
         leinwand_zeigen(schirmbild_jetzt());
         gezeigt_bei = uhr.jetzt();
-        gezeigt_echt = echt();
         const int art = grafikmodus() ? 2 : 1;
         if (!(gemeldet & art)) {
             gemeldet |= art;
@@ -118,7 +118,7 @@ private:
     Echtzeituhr uhr;
     double beginn_ms = 0;
     uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
-    uint64_t gezeigt_echt = 0;          // real time of it
+    uint64_t zurueck_echt = 0;          // real time the browser last handed back control
     int zeiger_gezeigt = -1;            // the system pointer: 1 shown, 0 hidden, -1 not yet set
     std::string titel = "ZELMOR";
     int gemerkt = lautstaerke();

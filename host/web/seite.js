@@ -5,7 +5,6 @@ mergeInto(LibraryManager.library, {
   $Seite: {
     leinwand: null,
     malen: null,  // the canvas's 2D context
-    // A turn for the browser's waiting tasks without a timer's delay.
     kanal: null,
     weiter: [],
     ton: {
@@ -18,6 +17,16 @@ mergeInto(LibraryManager.library, {
       vorlauf: 0,         // frames rendered ahead of what plays: 60 ms, more after underruns
       gestartet: false,   // the output has run (after the player's first click or key)
     },
+    // A turn for the browser's waiting tasks, without a timer's delay.
+    zug: function (weiter) {
+      if (typeof MessageChannel != 'function') return setTimeout(weiter, 0);
+      if (!Seite.kanal) {
+        Seite.kanal = new MessageChannel();
+        Seite.kanal.port1.onmessage = function () { Seite.weiter.shift()(); };
+      }
+      Seite.weiter.push(weiter);
+      Seite.kanal.port2.postMessage(0);
+    },
     // A line in the page's bar (index.html).
     sagen: function (text) {
       if (typeof zelmor != 'undefined') zelmor.sagen(text);
@@ -28,28 +37,30 @@ mergeInto(LibraryManager.library, {
     return performance.now();
   },
 
+  // A timer to the moment asked for, not the next animation frame: frames
+  // asked for cost the browser a whole picture each, even when nothing
+  // changed. A hidden page stands still until it is shown again.
   seite_warten__deps: ['$Seite'],
   seite_warten: function (bis) {
     return Asyncify.handleSleep(function (aufwachen) {
-      var jetzt = performance.now();
-      if (bis > jetzt && typeof requestAnimationFrame == 'function') {
-        var bild = function (t) {
-          if (performance.now() >= bis) aufwachen();
-          else requestAnimationFrame(bild);
-        };
-        requestAnimationFrame(bild);
-      } else if (bis > jetzt) {
-        setTimeout(aufwachen, bis - jetzt);
-      } else if (typeof MessageChannel == 'function') {
-        if (!Seite.kanal) {
-          Seite.kanal = new MessageChannel();
-          Seite.kanal.port1.onmessage = function () { Seite.weiter.shift()(); };
+      var weiter = function () {
+        if (typeof document != 'undefined' && document.hidden) {
+          var sichtbar = function () {
+            if (document.hidden) return;
+            document.removeEventListener('visibilitychange', sichtbar);
+            weiter();
+          };
+          document.addEventListener('visibilitychange', sichtbar);
+          return;
         }
-        Seite.weiter.push(aufwachen);
-        Seite.kanal.port2.postMessage(0);
-      } else {
-        setTimeout(aufwachen, 0);
-      }
+        // Timers count whole milliseconds: rounded down they would wake
+        // the program twice.
+        var rest = bis - performance.now();
+        if (rest > 0) return setTimeout(weiter, Math.ceil(rest));
+        if (!bis) return Seite.zug(aufwachen);
+        aufwachen();
+      };
+      weiter();
     });
   },
 

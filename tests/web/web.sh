@@ -17,4 +17,5 @@ export ZELMOR_NATIV=$ZELMOR_WEB_BUILD/native
 echo "The native program to compare with ($ZELMOR_NATIV)"
 cmake --build "$ZELMOR_NATIV" --target zelmor -j"$(nproc)" >/dev/null
 cd "$hier/tests/web"
-node --test test_seite.js
+# A page that hangs must not hold up CI.
+timeout 1200 node --test test_seite.js
