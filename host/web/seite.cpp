@@ -53,7 +53,6 @@ public:
         while (uint64_t bis = uhr.schritt(ziel, echt(), kurz)) {
             if (uhr.jetzt() != gezeigt_bei) zeigen();
             warten(bis);
-            if (ende_steht_an()) return;
         }
         // Behind real time the program runs on, but the browser still gets
         // its turn once a refresh: for the picture, the input and the music.

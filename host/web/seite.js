@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
       hoerbar: false,
       anker: 0,           // the audio clock's time of frame 0, in s
       wand: 0,            // performance.now() of frame 0 while nothing is heard, in ms
-      vorlauf: 0,         // frames rendered ahead of what plays: 60 ms, more after underruns
+      vorlauf: 0,         // frames rendered ahead of what plays: 150 ms, more after underruns
       gestartet: false,   // the output has run (after the player's first click or key)
     },
     // A turn for the browser's waiting tasks, without a timer's delay.
@@ -170,7 +170,7 @@ mergeInto(LibraryManager.library, {
         melden(ton.schlange.stand());
       };
       ton.knoten.connect(ton.ctx.destination);
-      ton.vorlauf = 44100 * 0.15;  // its blocks of 2048 frames are 46 ms
+      ton.vorlauf = 44100 * 0.2;  // its blocks of 2048 frames are 46 ms
     };
     if (ton.ctx.audioWorklet) {
       ton.ctx.audioWorklet.addModule('ton.js').then(function () {
@@ -178,7 +178,7 @@ mergeInto(LibraryManager.library, {
           numberOfInputs: 0, outputChannelCount: [2], processorOptions: {schritt: schritt}});
         ton.knoten.port.onmessage = function (e) { melden(e.data); };
         ton.knoten.connect(ton.ctx.destination);
-        ton.vorlauf = 44100 * 0.06;
+        ton.vorlauf = 44100 * 0.15;
       }, aelter);
     } else {
       aelter();
