@@ -51,6 +51,9 @@ describe('the page', { concurrency: true }, () => {
     assert.ok(erwartet.length > 40, 'the session has a state line for every step');
     assert.deepStrictEqual(ohneZeit(lauf.zeilen), erwartet);
     assert.deepStrictEqual(lauf.fehler, []);
+    // After the farewell the page offers another game.
+    assert.strictEqual(await lauf.seite.textContent('#tafeltext'), 'The game has ended.');
+    assert.ok(await lauf.seite.isVisible('#nochmal'));
     await lauf.kontext.close();
   });
 
