@@ -40,10 +40,12 @@ function starten(argumente = []) {
 }
 
 // The page at url in a fresh context: its console lines, its state lines,
-// and the exit code once it has said it. onKonsole sees every line.
+// and the exit code once it has said it; vorher runs in the page before
+// its own scripts.
 async function oeffnen(browser, url, optionen = {}) {
   const kontext = await browser.newContext({ hasTouch: true, ...optionen.kontext });
   const seite = await kontext.newPage();
+  if (optionen.vorher) await seite.addInitScript(optionen.vorher);
   const lauf = { seite, kontext, zeilen: [], zustaende: [], fehler: [], code: null };
   let ende;
   lauf.ende = new Promise((f) => { ende = f; });
@@ -56,7 +58,6 @@ async function oeffnen(browser, url, optionen = {}) {
       lauf.code = Number(e[1]);
       ende(lauf.code);
     }
-    if (optionen.onKonsole) optionen.onKonsole(text);
   });
   seite.on('pageerror', (e) => lauf.fehler.push(String(e)));
   await seite.goto(url);

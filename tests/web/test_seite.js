@@ -118,24 +118,28 @@ describe('the page', { concurrency: true }, () => {
     }
   });
 
-  test('the music starts with the first click', async () => {
+  test('the music starts with the first click, in a worklet or the older node', async () => {
     // Nothing is asked of the page before its sound is set up: Playwright's
     // questions count as the player's gestures.
     probe('musik.txt', 'until intro\nstate\n');
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/musik.txt`);
-    const seite = lauf.seite;
-    await s.zeileAbwarten(lauf, /"screen":"intro"/);
-    assert.match(await seite.textContent('#meldung'), /Click or press a key to start the music/);
-    await seite.waitForTimeout(1000);
-    assert.strictEqual(await seite.evaluate(() => Module.zelmorTon.gespielt), 0);
-    const p = await s.punkt(seite, 160, 100);
-    await seite.mouse.click(p.x, p.y);
-    await seite.waitForFunction(() => Module.zelmorTon.gespielt > 0, null, { timeout: 5000 });
-    const vorher = await seite.evaluate(() => Module.zelmorTon.gespielt);
-    await seite.waitForTimeout(1000);
-    assert.ok(await seite.evaluate((n) => Module.zelmorTon.gespielt > n + 22050, vorher), 'the worklet plays on');
-    assert.strictEqual(await seite.textContent('#meldung'), '');
-    await lauf.kontext.close();
+    for (const ohneWorklet of [false, true]) {
+      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/musik.txt`, {
+        vorher: ohneWorklet && (() => Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get: () => undefined })),
+      });
+      const seite = lauf.seite;
+      await s.zeileAbwarten(lauf, /"screen":"intro"/);
+      assert.match(await seite.textContent('#meldung'), /Click or press a key to start the music/);
+      await seite.waitForTimeout(1000);
+      assert.strictEqual(await seite.evaluate(() => Module.zelmorTon.gespielt), 0);
+      const p = await s.punkt(seite, 160, 100);
+      await seite.mouse.click(p.x, p.y);
+      await seite.waitForFunction(() => Module.zelmorTon.gespielt > 0, null, { timeout: 5000 });
+      const vorher = await seite.evaluate(() => Module.zelmorTon.gespielt);
+      await seite.waitForTimeout(1000);
+      assert.ok(await seite.evaluate((n) => Module.zelmorTon.gespielt > n + 22050, vorher), 'the music plays on');
+      assert.strictEqual(await seite.textContent('#meldung'), '');
+      await lauf.kontext.close();
+    }
   });
 });
 
