@@ -17,6 +17,7 @@
 #include "host/eingabe.h"
 #include "host/maschine.h"
 #include "host/ohne_fehlerausgabe.h"
+#include "host/spielkunde.h"
 #include "host/tasten.h"
 #include "host/window/anzeige.h"
 #include "host/window/einstellungen.h"
@@ -86,6 +87,7 @@ public:
     // Machine time as host/echtzeit.h lets it pass; before each sleep what
     // the program drew is shown.
     void laufen_bis(uint64_t ziel) override {
+        if (messen) schirm_melden();
         if (eingabe_eilt()) return springen(ziel);
         const bool kurz = ziel - std::min(ziel, uhr.jetzt()) < tick_us;
         for (;;) {
@@ -184,6 +186,17 @@ private:
         ereignisse();
     }
 
+    // For scripts/messen.sh: each new screen with its machine and real time
+    // (us), so that the durations of what lies between can be compared.
+    void schirm_melden() {
+        const Spielkunde& k = spielkunde();
+        int s = k.schirm();
+        if (s == gemeldeter_schirm) return;
+        gemeldeter_schirm = s;
+        std::fprintf(stderr, "zelmor: messen schirm %s %llu %llu\n", k.schirm_woerter[size_t(s)],
+                     (unsigned long long)uhr.jetzt(), (unsigned long long)echt());
+    }
+
     // For scripts/messen.sh: when the first text and the first graphics
     // picture were on screen (wall clock, us) and how long the program had
     // waited by then.
@@ -269,6 +282,7 @@ private:
     uint64_t gezeigt_echt = 0;          // real time of it
     static constexpr uint64_t tick_us = 1000000 / retrace_hz;
     bool messen = false;
+    int gemeldeter_schirm = -1;
     int gemeldet = 0;
     uint64_t gewartet = 0;  // us slept
 };
