@@ -30,5 +30,8 @@ protected:
     }
 };
 
-// Writes a temporary file and returns its path.
+// This test process's scratch folder, made at first use and removed when
+// the process ends.
+const std::string& temp_ordner();
+// Writes a temporary file into it and returns its path.
 std::string temp_datei(const std::string& name, const std::string& inhalt);
