@@ -232,6 +232,33 @@ TEST(Programm, DatenordnerUndWasErDazuSagt) {
     }
 }
 
+// A named pipe in place of a data file (the font, an archive, a picture, a
+// song) is a missing file, said in one line: nothing waits for a writer,
+// so the run goes on, and a watchdog or a signal ends it as always.
+TEST(Programm, RoehreStattDatendateiIstEineFehlendeDatei) {
+    for (const char* name : {"C_Z88.FNT", "ZEL.000", "WEX0.MCP", "ZEL000.CMF"}) {
+        SCOPED_TRACE(name);
+        const std::string ordner = leerer_ordner(std::string("roehre-") + name);
+        for (const auto& d : std::filesystem::directory_iterator(ZELMOR_DATEN_DIR))
+            if (d.path().filename() != name)
+                std::filesystem::create_symlink(d.path(), ordner + "/" + d.path().filename().string());
+        ASSERT_EQ(mkfifo((ordner + "/" + name).c_str(), 0600), 0);
+        const std::string meldung = std::string("zelmor: ") + name + " is not a regular file; the game takes it as missing\n";
+
+        Lauf l = programm(std::string(ins_menu) + "state\nquit\n", {{"--data", ordner, "--max-wall", "2000"}, {}});
+        EXPECT_EQ(l.code, 0) << l.fehler;
+        ASSERT_EQ(l.zustaende.size(), 1u);
+        EXPECT_EQ(l.zustaende[0].at("screen").text, "menu");
+        EXPECT_EQ(l.fehler, meldung);
+
+        Sitzung s({{"--data", ordner}, {}});
+        auto z = s.frage(ins_menu);
+        ASSERT_TRUE(z) << s.fehler();
+        EXPECT_EQ(s.signal(SIGTERM), 0);
+        EXPECT_EQ(s.fehler(), meldung);
+    }
+}
+
 // Without the card nothing is said; BLASTER alone does not make a card.
 TEST(Programm, OhneTonNurDasBanner) {
     for (std::optional<std::string> blaster : {std::optional<std::string>{}, std::optional<std::string>{"A220 I5 D1 T4"}}) {
