@@ -21,14 +21,17 @@ trap 'fenster_aufraeumen; rm -rf "$ARBEIT"' EXIT
 saat=7
 markfarbe_lesen "$daten"
 
-# Without any display the program says so and ends, instead of running
-# on without a window.
-code=0
-env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$zelmor" --data "$daten" \
-  >/dev/null 2>"$ARBEIT/ohne.err" || code=$?
-[ "$code" = 2 ] || fehler "without a display: exit code $code, not 2"
-grep -q '^zelmor: no display' "$ARBEIT/ohne.err" && [ "$(wc -l <"$ARBEIT/ohne.err")" = 1 ] ||
-  fehler "without a display, not one line: $(cat "$ARBEIT/ohne.err")"
+# Without any display the program says so in one line and ends, instead
+# of running on without a window: SDL starts with a driver that shows
+# nothing, or it cannot start the driver it was told to use.
+for treiber in "" x11 wayland; do
+  code=0
+  env -u DISPLAY -u WAYLAND_DISPLAY ${treiber:+SDL_VIDEODRIVER=$treiber} timeout 20 "$zelmor" --data "$daten" \
+    >/dev/null 2>"$ARBEIT/ohne.err" || code=$?
+  [ "$code" = 2 ] || fehler "without a display (${treiber:-any driver}): exit code $code, not 2"
+  grep -q '^zelmor: no display' "$ARBEIT/ohne.err" && [ "$(wc -l <"$ARBEIT/ohne.err")" = 1 ] ||
+    fehler "without a display (${treiber:-any driver}), not one line: $(cat "$ARBEIT/ohne.err")"
+done
 
 # The board the seed deals, from the headless program given the same clicks:
 # through the intro, then "ZWEI SPIELER" and "SPIEL STARTEN".

@@ -43,11 +43,14 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The window's own framebuffer, not one SDL would put on a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        x11_fehler_abfangen();
+        bool da;
         {
             // Display servers that are not there would each say so.
             OhneFehlerausgabe still;
-            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nein();
+            da = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         }
+        if (!da) return nein();
         // Without a display SDL falls back to a driver that shows nothing;
         // only a player who asked for it by SDL_VIDEODRIVER gets that.
         std::string treiber = SDL_GetCurrentVideoDriver();
@@ -55,7 +58,6 @@ public:
             SDL_SetError("no screen, only the %s video driver", treiber.c_str());
             return nein();
         }
-        if (treiber == "x11") x11_verlust_abfangen();
         quadrat = o.square_pixels;
         // Hidden until it has its size and its way of drawing.
         FensterStart lage = fenster_start(o);
