@@ -6,9 +6,9 @@
 # fullscreen (F11; no window manager here) and back, each pick checked on
 # the window's picture, the title after F12 and -, then the window closed.
 # Once for each way to the window: the CPU path, what auto chooses, SDL's
-# renderer. Then the window's size, place, volume and renderer remembered
-# for the next start, a screen whose framebuffer the CPU path cannot use,
-# and the X server going away.
+# renderer. Then what the player changed in the window remembered for the
+# next start and the command line's choices not, a screen whose framebuffer
+# the CPU path cannot use, and the X server going away.
 # Usage: fenster.sh ZELMOR DATA_DIR
 set -euo pipefail
 zelmor=$1
@@ -137,9 +137,10 @@ durchgang() {
     fehler "$wahl: drawn another way: $(cat "$ARBEIT/zelmor.err")"
   # Only the measuring lines; no warnings from the libraries below.
   ! grep -v '^zelmor: messen ' "$ARBEIT/zelmor.err" || fehler "$wahl: more on standard error"
+  # What the player changed in the window, not the command line's choices.
   gemerkt="$(einstellung width)x$(einstellung height)+$(einstellung x)+$(einstellung y) $(einstellung volume)"
-  gemerkt+=" $(einstellung renderer)"
-  [ "$gemerkt" = "1200x600+40+30 70 $wahl" ] || fehler "$wahl: remembered $gemerkt"
+  gemerkt+=" fullscreen=$(einstellung fullscreen) renderer=$(einstellung renderer)"
+  [ "$gemerkt" = "1200x600+40+30 70 fullscreen= renderer=" ] || fehler "$wahl: remembered $gemerkt"
 }
 
 menu_nach_esc() {
@@ -161,8 +162,20 @@ foto_da() {
 xvfb_starten
 for wahl in cpu auto gpu; do durchgang "$wahl"; done
 
-# The window remembers: started again it opens at the size and place it
-# was closed at, and draws the way it was told to the last time.
+# The command line's choices hold for their run only: a run with them in
+# which the player changes nothing leaves the file as it was.
+cp "$ARBEIT/einstellungen/zelmor/zelmor.ini" "$ARBEIT/gemerkt.ini"
+zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --volume 30 --fullscreen \
+  --renderer gpu
+fenster_finden
+bis_zu 10 "fullscreen from the command line" fenster_ist 1280 1024
+schliessen
+zelmor_ende 10
+cmp -s "$ARBEIT/einstellungen/zelmor/zelmor.ini" "$ARBEIT/gemerkt.ini" ||
+  fehler "the command line's choices were remembered: $(cat "$ARBEIT/einstellungen/zelmor/zelmor.ini")"
+
+# The window remembers what the player did: started again it opens at the
+# size and place it was closed at. How it draws is chosen anew.
 lage_ist() {
   local WIDTH HEIGHT X Y
   eval "$(xdotool getwindowgeometry --shell "$fenster")"
@@ -173,7 +186,8 @@ fenster_finden
 bis_zu 10 "the window where it was" lage_ist 1200x600+40+30
 schliessen
 zelmor_ende 10
-grep -q '^zelmor: messen renderer gpu' "$ARBEIT/zelmor.err" || fehler "the renderer not remembered"
+grep -q '^zelmor: messen renderer [cg]pu (auto' "$ARBEIT/zelmor.err" ||
+  fehler "the renderer was remembered: $(cat "$ARBEIT/zelmor.err")"
 fenster_aufraeumen
 
 # A 16-bit screen: no framebuffer of four 8-bit channels for the CPU path,

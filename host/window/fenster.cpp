@@ -65,8 +65,8 @@ public:
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!fenster) return nein();
         SDL_SetWindowMinimumSize(fenster, vga_breite, vga_breite * 3 / 4);
+        fenster_anfang_merken(fenster, o.fullscreen);
         if (o.fullscreen) vollbild_setzen(fenster, true);
-        fenster_merken(fenster);
         std::string bericht;
         anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
@@ -79,7 +79,7 @@ public:
         return true;
     }
 
-    // The window remembers its size and place, and the volume, in the settings file.
+    // What the player changed in the window is remembered in the settings file.
     ~Fenster() override {
         anzeige.reset();
         if (fenster) SDL_DestroyWindow(fenster);
