@@ -7,8 +7,9 @@
 # the window's picture, the title after F12 and -, then the window closed.
 # Once for each way to the window: the CPU path, what auto chooses, SDL's
 # renderer. Then what the player changed in the window remembered for the
-# next start and the command line's choices not, a screen whose framebuffer
-# the CPU path cannot use, and the X server going away.
+# next start and the command line's choices not, the window's icon, a
+# screen whose framebuffer the CPU path cannot use, and the X server going
+# away.
 # Usage: fenster.sh ZELMOR DATA_DIR
 set -euo pipefail
 zelmor=$1
@@ -184,6 +185,9 @@ lage_ist() {
 zelmor_starten env SDL_AUDIODRIVER=dummy ZELMOR_MESSEN=1 "$zelmor" --data "$daten"
 fenster_finden
 bis_zu 10 "the window where it was" lage_ist 1200x600+40+30
+# The window has the game's icon (its pixels are checked by the unit tests).
+[ "$(xprop -id "$fenster" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)" = "_NET_WM_ICON=64,64" ] ||
+  fehler "no 64 x 64 icon on the window: $(xprop -id "$fenster" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)"
 schliessen
 zelmor_ende 10
 grep -q '^zelmor: messen renderer [cg]pu (auto' "$ARBEIT/zelmor.err" ||

@@ -21,6 +21,7 @@
 #include "host/window/anzeige.h"
 #include "host/window/einstellungen.h"
 #include "host/window/fensterhilfe.h"
+#include "host/window/fenstersymbol.h"
 #include "host/window/schirmbild.h"
 #include "host/window/vollbild.h"
 #include "host/window/x11.h"
@@ -65,6 +66,7 @@ public:
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!fenster) return nein();
         SDL_SetWindowMinimumSize(fenster, vga_breite, vga_breite * 3 / 4);
+        fenstersymbol_setzen(fenster);
         fenster_anfang_merken(fenster, o.fullscreen);
         if (o.fullscreen) vollbild_setzen(fenster, true);
         std::string bericht;
