@@ -40,7 +40,7 @@ const char* const hilfe =
     "Exit codes: 0  a normal end (quit, window closed, a signal, a script's end)\n"
     "            2  bad usage, a bad or unreadable script, no display or the display lost\n"
     "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
-    "            4  an output file (WAV, PNG) could not be written\n";
+    "            4  an output file (WAV, a script's shot) could not be written\n";
 
 constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
 

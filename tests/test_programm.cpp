@@ -125,17 +125,19 @@ TEST(Programm, Endcodes) {
     }
 }
 
-// Any of the four signals ends the program at once, also while it waits for
-// the driving program's next line, from standard input or from a named pipe
-// whose writer is slow, and ends it cleanly: the WAV file is finished.
+// Any of the ending signals ends the program at once, also while it waits
+// for the driving program's next line, from standard input or from a named
+// pipe whose writer is slow, and ends it cleanly: the WAV file is finished.
+// An alarm sent from outside is no --max-wall and ends it like the others.
 TEST(Programm, SignaleBeendenEinenLaufDerAufSeinSkriptWartet) {
     for (bool roehre : {false, true}) {
-        for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM}) {
             SCOPED_TRACE(testing::Message() << (roehre ? "named pipe, " : "standard input, ") << strsignal(nr));
             std::string wav = temp_datei("signal.wav", "");
             Sitzung s({{"--seed", "1", "--wav", wav}, {}}, roehre);
             ASSERT_TRUE(s.frage("wait 2500\n")) << s.fehler();
             EXPECT_EQ(s.signal(nr), 0) << s.fehler();
+            EXPECT_EQ(s.fehler(), "");
             std::ifstream f(wav, std::ios::binary);
             std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), {});
             ASSERT_GE(d.size(), 44u);

@@ -80,6 +80,7 @@ TEST(ProgrammAusgaben, NosoundWavIstStille) {
 
 // A shot that cannot be written ends the script with 4 and leaves nothing
 // behind, not even a part of the file; one that can leaves exactly itself.
+// F12 is the player's key: its failure is said, and the run goes on.
 TEST(ProgrammAusgaben, BildIstVollstaendigOderGemeldet) {
     struct Fall {
         const char* name;
@@ -97,24 +98,46 @@ TEST(ProgrammAusgaben, BildIstVollstaendigOderGemeldet) {
     // A name of this run's own, so that nothing left by another can interfere.
     const std::string name = "bild-" + std::to_string(getpid()) + ".png";
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        std::string o = ordner("bilder"), ziel = f.ordner_da ? o : o + "/fehlt";
-        Start st;
-        st.optionen = {"--seed", "1"};
-        if (f.ordner_weg)
-            st.ordner = o;
-        else
-            st.optionen.insert(st.optionen.end(), {"--shots", ziel});
-        st.ordner_weg = f.ordner_weg;
-        st.dateigrenze = f.dateigrenze;
-        Lauf l = programm(std::string(ins_menu) + "shot " + name + "\nstate\n", st);
-        EXPECT_EQ(l.code, f.code) << l.fehler;
-        EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
-        EXPECT_EQ(l.zustaende.size(), f.code ? 0u : 1u) << "the run ends at the failed shot";
-        std::vector<std::string> da;
-        if (fs::exists(o))
-            for (auto& e : fs::directory_iterator(o)) da.push_back(e.path().filename().string());
-        EXPECT_EQ(da, f.code ? std::vector<std::string>{} : std::vector<std::string>{name});
-        EXPECT_FALSE(fs::exists(fs::path(ZELMOR_DATEN_DIR) / name)) << "never anywhere else";
+        for (bool taste : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.name << (taste ? ", F12" : ", shot"));
+            std::string o = ordner("bilder"), ziel = f.ordner_da ? o : o + "/fehlt";
+            Start st;
+            st.optionen = {"--seed", "1"};
+            if (f.ordner_weg)
+                st.ordner = o;
+            else
+                st.optionen.insert(st.optionen.end(), {"--shots", ziel});
+            st.ordner_weg = f.ordner_weg;
+            st.dateigrenze = f.dateigrenze;
+            Lauf l = programm(std::string(ins_menu) + (taste ? "key f12\n" : "shot " + name + "\n") + "state\n", st);
+            const int code = taste ? 0 : f.code;
+            EXPECT_EQ(l.code, code) << l.fehler;
+            EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+            EXPECT_EQ(zeilen(l.fehler), f.code ? 1u : 0u) << l.fehler;
+            EXPECT_EQ(l.zustaende.size(), code ? 0u : 1u) << "the run ends at a failed shot";
+            std::vector<std::string> da;
+            if (fs::exists(o))
+                for (auto& e : fs::directory_iterator(o)) da.push_back(e.path().filename().string());
+            const std::string geschrieben = taste ? "zelmor-0001.png" : name;
+            EXPECT_EQ(da, f.code ? std::vector<std::string>{} : std::vector<std::string>{geschrieben});
+            EXPECT_FALSE(fs::exists(fs::path(ZELMOR_DATEN_DIR) / geschrieben)) << "never anywhere else";
+        }
+    }
+}
+
+// F12 names the file it wrote by its whole path, the folders joined with
+// one '/' each: from the root folder, or with --shots ending in one.
+TEST(ProgrammAusgaben, BildpfadOhneDoppeltenSchraegstrich) {
+    const std::string o = ordner("pfad");
+    const std::pair<Start, std::string> faelle[] = {
+        {{{"--seed", "1", "--shots", o.substr(1)}, {}, "/"}, o + "/zelmor-0001.png\n"},
+        {{{"--seed", "1", "--shots", o + "/"}, {}}, o + "/zelmor-0002.png\n"},
+    };
+    for (const auto& [st, pfad] : faelle) {
+        SCOPED_TRACE(pfad);
+        Lauf l = programm("key f12\nquit\n", st);
+        EXPECT_EQ(l.code, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "ZELMOR VERSION 1.0\n" + pfad);
+        EXPECT_TRUE(fs::exists(pfad.substr(0, pfad.size() - 1)));
     }
 }
