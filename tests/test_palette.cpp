@@ -12,10 +12,13 @@
 
 using Palette = Testmaschine;
 
+// The DAC keeps 6 bits of each level: bytes above 63 lose their upper bits.
 TEST_F(Palette, FarbsetLaedtDenGanzenDac) {
-    for (int i = 0; i < 768; ++i) farb[i] = uint8_t(i % 64);
-    farbset();
-    EXPECT_EQ(std::memcmp(vga_dac, farb, 768), 0);
+    for (int faktor : {1, 7}) {
+        for (int i = 0; i < 768; ++i) farb[i] = uint8_t(i * faktor);
+        farbset();
+        for (int i = 0; i < 768; ++i) ASSERT_EQ(vga_dac[i], farb[i] & 63) << faktor << ": " << i;
+    }
 }
 
 TEST_F(Palette, BlendeBrauchtEinenSchrittJeStufeDerHellsten) {

@@ -86,12 +86,17 @@ TEST(Programm, VorspannBrauchtZweiNeueKlicks) {
     EXPECT_EQ(l.zustaende[2].at("screen").text, "menu");
 }
 
+// `until` without a limit waits 60000 ms.
 TEST(Programm, VorspannOhneKlickDauertLaengerAlsUntil) {
-    Lauf l = programm("until intro\nstate\nuntil menu 120000\nstate\n");
-    EXPECT_EQ(l.code, 3);
-    EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
-    EXPECT_NE(l.fehler.find("intro"), std::string::npos) << l.fehler;
-    EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
+    for (const char* bis : {"until menu 120000", "until menu"}) {
+        SCOPED_TRACE(bis);
+        Lauf l = programm(std::string("until intro\nstate\n") + bis + "\nstate\n");
+        EXPECT_EQ(l.code, 3);
+        EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
+        EXPECT_NE(l.fehler.find(bis[10] ? "within 120000 ms" : "within 60000 ms"), std::string::npos) << l.fehler;
+        EXPECT_NE(l.fehler.find("intro"), std::string::npos) << l.fehler;
+        EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
+    }
 }
 
 TEST(Programm, Endcodes) {

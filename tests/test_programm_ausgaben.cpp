@@ -27,10 +27,16 @@ uint32_t wort32(const std::vector<unsigned char>& d, size_t i) {
     return d[i] | d[i + 1] << 8 | d[i + 2] << 16 | uint32_t(d[i + 3]) << 24;
 }
 
-// The header's sizes as a player reads them: the data size, or -1 when the
-// two fields do not agree or claim more than the file holds.
+// The header as a player reads it: the data size, or -1 when it is not 16-bit
+// stereo PCM at 44100 Hz with the byte rate and block size that go with
+// that, or the two size fields do not agree or claim more than the file holds.
 long wav_daten(const std::vector<unsigned char>& d) {
     if (d.size() < 44 || std::string(d.begin(), d.begin() + 4) != "RIFF") return -1;
+    const uint16_t format = uint16_t(d[20] | d[21] << 8), kanaele = uint16_t(d[22] | d[23] << 8);
+    const uint16_t block = uint16_t(d[32] | d[33] << 8), bits = uint16_t(d[34] | d[35] << 8);
+    if (format != 1 || kanaele != 2 || bits != 16 || block != kanaele * bits / 8 || wort32(d, 24) != 44100 ||
+        wort32(d, 28) != 44100u * block)
+        return -1;
     uint32_t daten = wort32(d, 40);
     if (wort32(d, 4) != daten + 36 || daten % 4 || daten > d.size() - 44) return -1;
     return long(daten);
