@@ -1,6 +1,7 @@
 #include "programm.h"
 
 #include <fcntl.h>
+#include <png.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -259,6 +260,24 @@ int Sitzung::signal(int nummer) {
 std::string Sitzung::fehler() const { return datei_lesen(fehler_datei); }
 
 std::string klick(Punkt p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
+Png png_lesen(const std::string& pfad) {
+    png_image bild{};
+    bild.version = PNG_IMAGE_VERSION;
+    Png p;
+    if (!png_image_begin_read_from_file(&bild, pfad.c_str())) return p;
+    bild.format = PNG_FORMAT_RGB;
+    p.rgb.resize(PNG_IMAGE_SIZE(bild));
+    if (!png_image_finish_read(&bild, nullptr, p.rgb.data(), 0, nullptr)) return p;
+    p.breite = bild.width;
+    p.hoehe = bild.height;
+    return p;
+}
+
+uint32_t Png::farbe(unsigned x, unsigned y) const {
+    const uint8_t* p = &rgb.at((size_t(y) * breite + x) * 3);
+    return uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+}
 
 std::pair<int, int> erster_stein(const Zustand& z) {
     const Wert& feld = z.at("feld1");

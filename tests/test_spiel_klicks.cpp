@@ -73,9 +73,12 @@ TEST_F(Klicks, FeldraenderGehoerenZumFeld) {
     }
 }
 
+// Dragged on after the pick, onto a tile of the other side's line, the
+// button held since picks nothing more: the pick waits for its release.
 TEST_F(Klicks, GehaltenerKnopfNimmtDenErstenErlaubtenStein) {
     los("until game 5000\nwait 100\nmove " + zelle(5, 6) + "\npress\nwait 40\nmove " + zelle(4, 6) + "\nwait 40\nmove " +
-        zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nrelease\nwait 300\nquit\n");
+        zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nmove " + zelle(3, 6) +
+        "\nwait 1000\nrelease\nwait 300\nquit\n");
     EXPECT_TRUE(spielen());
     for (int c = 0; c < 12; ++c)
         for (int r = 0; r < 12; ++r)

@@ -2,7 +2,6 @@
 // screen, driven headless by the script command `key`, as the window's
 // keys do it.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -42,24 +41,6 @@ void gleicher_zustand(Zustand a, Zustand b) {
             EXPECT_EQ(wert.zahlen(), b.at(name).zahlen()) << name;
         }
     }
-}
-
-struct Png {
-    unsigned breite = 0, hoehe = 0;
-    std::vector<uint8_t> rgb;
-};
-
-Png png_lesen(const std::string& pfad) {
-    png_image bild{};
-    bild.version = PNG_IMAGE_VERSION;
-    Png p;
-    if (!png_image_begin_read_from_file(&bild, pfad.c_str())) return p;
-    bild.format = PNG_FORMAT_RGB;
-    p.rgb.resize(PNG_IMAGE_SIZE(bild));
-    if (!png_image_finish_read(&bild, nullptr, p.rgb.data(), 0, nullptr)) return p;
-    p.breite = bild.width;
-    p.hoehe = bild.height;
-    return p;
 }
 
 std::vector<int16_t> wav_proben(const std::string& pfad) {
