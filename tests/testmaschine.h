@@ -20,12 +20,12 @@ protected:
     void SetUp() override { starten(); }
     void TearDown() override { testlauf_beenden(); }
 
-    void starten(const std::string& skript = "", bool ton = false) {
+    void starten(const std::string& skript = "", bool ton = false, std::string (*zustand)() = spiel_zustand) {
         Optionen o;
         o.headless = true;
         o.nosound = !ton;
         o.script = skript;
-        testlauf_starten(o);
+        testlauf_starten(o, zustand);
         seiten_anlegen();
     }
 };
