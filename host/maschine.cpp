@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <sys/time.h>
 #include <unistd.h>
@@ -39,17 +40,21 @@ const int signale[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM};
 struct sigaction vorher[std::size(signale)];
 bool gefangen[std::size(signale)];
 
-void signal_ende(int nr) {
-    if (nr == SIGALRM) wand_erreicht = true;
+// The watchdog's alarm comes from the kernel's timer; one sent by another
+// process (si_code <= 0) ends the run as the other signals do.
+void signal_ende(int nr, siginfo_t* info, void*) {
+    bool wand = nr == SIGALRM && info->si_code > 0 && optionen.max_wall;
+    if (wand) wand_erreicht = true;
     int frei = -1;
-    angefordert.compare_exchange_strong(frei, nr == SIGALRM ? 3 : 0);
+    angefordert.compare_exchange_strong(frei, wand ? 3 : 0);
 }
 
 // No SA_RESTART: a read or write the program is blocked in returns, and the
 // request is seen at once.
 void signale_fangen() {
     struct sigaction sa{};
-    sa.sa_handler = signal_ende;
+    sa.sa_sigaction = signal_ende;
+    sa.sa_flags = SA_SIGINFO;
     sigemptyset(&sa.sa_mask);
     for (size_t i = 0; i < std::size(signale); ++i) {
         sigaction(signale[i], nullptr, &vorher[i]);
@@ -80,7 +85,8 @@ void wand_wecker(uint64_t ms) {
 // Ends the run the way a window close would, from wherever time passes.
 void anforderungen_pruefen(uint64_t now) {
     int code = angefordert.exchange(-1);
-    if (code >= 0 && wand_erreicht)
+    // The alarm may have lost to another signal that came first.
+    if (code == 3 && wand_erreicht)
         std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
                      (unsigned long long)*optionen.max_wall);
     if (code >= 0) throw ProgrammEnde{code};
@@ -108,7 +114,7 @@ void pfade_festlegen() {
                          pfad.c_str(), grund.c_str());
             throw ProgrammEnde{2};
         }
-        pfad = hier + "/" + pfad;
+        pfad = (std::filesystem::path(hier) / pfad).string();
     };
     absolut(optionen.shots, "--shots");
     absolut(optionen.script, "--script");
@@ -162,6 +168,7 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
     optionen = o;
     spielkunde_setzen(kunde);
     lautstaerke_setzen(o.volume.value_or(lautstaerke_vorgabe));
+    musik_da_setzen(false);
     tasten_zuruecksetzen();
     eingabe_zuruecksetzen();
     angefordert = -1;
@@ -195,6 +202,7 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
         unsetenv("BLASTER");
     } else if (backend->ton_oeffnen()) {
         fm_installieren();
+        musik_da_setzen(true);
         setenv("BLASTER", "A220 I5 D1 T4", 0);
     } else {
         std::fprintf(stderr, "zelmor: no audio device, playing without music\n");

@@ -32,8 +32,9 @@ const char* const hilfe =
     "answers no in a question and goes on at the end of a game; Space goes on\n"
     "where the game waits for a click; M mutes, + and - change the volume;\n"
     "F11 or Alt+Enter fullscreen; F12 screenshot.\n"
-    "The window's size, place and fullscreen, the volume and the renderer are kept in\n"
-    "$XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when unset).\n"
+    "What the player changes in the window (its size, place and fullscreen, the volume)\n"
+    "is kept in $XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when\n"
+    "unset); options on the command line hold for their run only.\n"
     "--language en: the English edition, its words and its data set (the folder en\n"
     "beside the German one; with --data DIR only the program's own words). A line\n"
     "`language = en' under [game] in that file makes it the default of window runs.\n"
@@ -43,7 +44,7 @@ const char* const hilfe =
     "Exit codes: 0  a normal end (quit, window closed, a signal, a script's end)\n"
     "            2  bad usage, a bad or unreadable script, no display or the display lost\n"
     "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
-    "            4  an output file (WAV, PNG) could not be written\n";
+    "            4  an output file (WAV, a script's shot) could not be written\n";
 
 constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
 constexpr const char* sprach_woerter[] = {"de", "en"};

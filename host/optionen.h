@@ -17,7 +17,7 @@ struct Optionen {
     int scale = 3;
     bool scale_gegeben = false;            // --scale wins over the remembered size
     bool square_pixels = false;
-    std::optional<Renderer> renderer;      // --renderer, else remembered, else auto
+    std::optional<Renderer> renderer;      // --renderer, else auto
     std::optional<Sprache> sprache;        // --language, else the settings file's, else German
     std::optional<uint32_t> seed;
     bool headless = false;

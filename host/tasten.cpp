@@ -25,17 +25,23 @@ void melden(std::string text) {
     meldung_neu = true;
 }
 
-void lautstaerke_melden() {
+// M, + and -, said in the title; without any music there is nothing to set.
+void lautstaerke_taste(Taste t) {
+    if (!musik_da()) return melden("no music");
+    if (t == Taste::m)
+        stumm_umschalten();
+    else
+        lautstaerke_setzen(lautstaerke() + (t == Taste::plus ? lautstaerke_schritt : -lautstaerke_schritt));
     melden(stumm() ? "muted" : "volume " + std::to_string(lautstaerke()) + "%");
 }
 
 // F12: the picture into the next free zelmor-NNNN.png of the shots folder.
+// A player's key: a failure is said (title, standard error), the game goes on.
 void bildschirmfoto() {
-    const std::string& ordner = fotoordner();
     for (int n = 1; n < 10000; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "zelmor-%04d.png", n);
-        std::string pfad = ordner.empty() ? name : ordner + "/" + name;
+        std::string pfad = fotopfad(name);
         struct stat st;
         if (stat(pfad.c_str(), &st) == 0) continue;
         if (bild_speichern(name)) {
@@ -47,6 +53,7 @@ void bildschirmfoto() {
         }
         return;
     }
+    std::fprintf(stderr, "zelmor: no free screenshot name in %s\n", fotoordner().c_str());
     melden("no free screenshot name");
 }
 
@@ -66,14 +73,8 @@ void taste_druecken(Taste t) {
     case Taste::esc:
     case Taste::space: eingabe_taste(uhr_us(), t); break;
     case Taste::m:
-        stumm_umschalten();
-        lautstaerke_melden();
-        break;
     case Taste::plus:
-    case Taste::minus:
-        lautstaerke_setzen(lautstaerke() + (t == Taste::plus ? lautstaerke_schritt : -lautstaerke_schritt));
-        lautstaerke_melden();
-        break;
+    case Taste::minus: lautstaerke_taste(t); break;
     case Taste::f11: ++vollbild_wechsel; break;
     case Taste::f12: bildschirmfoto(); break;
     }

@@ -270,6 +270,8 @@ int Sitzung::signal(int nummer) {
 
 std::string Sitzung::fehler() const { return datei_lesen(fehler_datei); }
 
+std::string klick(Punkt p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
 Png png_lesen(const std::string& pfad) {
     png_image bild{};
     bild.version = PNG_IMAGE_VERSION;
@@ -283,7 +285,10 @@ Png png_lesen(const std::string& pfad) {
     return p;
 }
 
-std::string klick(Punkt p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+uint32_t Png::farbe(unsigned x, unsigned y) const {
+    const uint8_t* p = &rgb.at((size_t(y) * breite + x) * 3);
+    return uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+}
 
 std::pair<int, int> erster_stein(const Zustand& z) {
     const Wert& feld = z.at("feld1");

@@ -82,15 +82,17 @@ inline constexpr Punkt computer{187, 123}, zweiter{187, 136}, richtung{187, 149}
     beenden{187, 175};
 inline constexpr Punkt nein{110, 133}, ja{170, 133}, abbrechen{280, 190};
 
-// A screenshot's pixels, three bytes each; empty when it cannot be read.
+// The script line that clicks there.
+std::string klick(Punkt p);
+
+// A PNG the program wrote, as 8-bit RGB; empty when it cannot be read.
 struct Png {
     unsigned breite = 0, hoehe = 0;
     std::vector<uint8_t> rgb;
+    // The pixel at (x, y) as 0xRRGGBB.
+    uint32_t farbe(unsigned x, unsigned y) const;
 };
 Png png_lesen(const std::string& pfad);
-
-// The script line that clicks there.
-std::string klick(Punkt p);
 
 // The first tile of the marker's line, as (column, row), or (-1, -1).
 std::pair<int, int> erster_stein(const Zustand& z);

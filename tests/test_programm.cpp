@@ -86,12 +86,17 @@ TEST(Programm, VorspannBrauchtZweiNeueKlicks) {
     EXPECT_EQ(l.zustaende[2].at("screen").text, "menu");
 }
 
+// `until` without a limit waits 60000 ms.
 TEST(Programm, VorspannOhneKlickDauertLaengerAlsUntil) {
-    Lauf l = programm("until intro\nstate\nuntil menu 120000\nstate\n");
-    EXPECT_EQ(l.code, 3);
-    EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
-    EXPECT_NE(l.fehler.find("intro"), std::string::npos) << l.fehler;
-    EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
+    for (const char* bis : {"until menu 120000", "until menu"}) {
+        SCOPED_TRACE(bis);
+        Lauf l = programm(std::string("until intro\nstate\n") + bis + "\nstate\n");
+        EXPECT_EQ(l.code, 3);
+        EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
+        EXPECT_NE(l.fehler.find(bis[10] ? "within 120000 ms" : "within 60000 ms"), std::string::npos) << l.fehler;
+        EXPECT_NE(l.fehler.find("intro"), std::string::npos) << l.fehler;
+        EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
+    }
 }
 
 TEST(Programm, Endcodes) {
@@ -125,17 +130,19 @@ TEST(Programm, Endcodes) {
     }
 }
 
-// Any of the four signals ends the program at once, also while it waits for
-// the driving program's next line, from standard input or from a named pipe
-// whose writer is slow, and ends it cleanly: the WAV file is finished.
+// Any of the ending signals ends the program at once, also while it waits
+// for the driving program's next line, from standard input or from a named
+// pipe whose writer is slow, and ends it cleanly: the WAV file is finished.
+// An alarm sent from outside is no --max-wall and ends it like the others.
 TEST(Programm, SignaleBeendenEinenLaufDerAufSeinSkriptWartet) {
     for (bool roehre : {false, true}) {
-        for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM}) {
             SCOPED_TRACE(testing::Message() << (roehre ? "named pipe, " : "standard input, ") << strsignal(nr));
             std::string wav = temp_datei("signal.wav", "");
             Sitzung s({{"--seed", "1", "--wav", wav}, {}}, roehre);
             ASSERT_TRUE(s.frage("wait 2500\n")) << s.fehler();
             EXPECT_EQ(s.signal(nr), 0) << s.fehler();
+            EXPECT_EQ(s.fehler(), "");
             std::ifstream f(wav, std::ios::binary);
             std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), {});
             ASSERT_GE(d.size(), 44u);
@@ -229,6 +236,33 @@ TEST(Programm, DatenordnerUndWasErDazuSagt) {
         EXPECT_NE(l.fehler.find(meldung), std::string::npos) << l.fehler;
         EXPECT_EQ(std::count(l.fehler.begin(), l.fehler.end(), '\n'), 1) << l.fehler;
         EXPECT_EQ(l.zustaende.size(), code == 0 ? 1u : 0u) << "without its files the game still runs";
+    }
+}
+
+// A named pipe in place of a data file (the font, an archive, a picture, a
+// song) is a missing file, said in one line: nothing waits for a writer,
+// so the run goes on, and a watchdog or a signal ends it as always.
+TEST(Programm, RoehreStattDatendateiIstEineFehlendeDatei) {
+    for (const char* name : {"C_Z88.FNT", "ZEL.000", "WEX0.MCP", "ZEL000.CMF"}) {
+        SCOPED_TRACE(name);
+        const std::string ordner = leerer_ordner(std::string("roehre-") + name);
+        for (const auto& d : std::filesystem::directory_iterator(ZELMOR_DATEN_DIR))
+            if (d.path().filename() != name)
+                std::filesystem::create_symlink(d.path(), ordner + "/" + d.path().filename().string());
+        ASSERT_EQ(mkfifo((ordner + "/" + name).c_str(), 0600), 0);
+        const std::string meldung = std::string("zelmor: ") + name + " is not a regular file; the game takes it as missing\n";
+
+        Lauf l = programm(std::string(ins_menu) + "state\nquit\n", {{"--data", ordner, "--max-wall", "2000"}, {}});
+        EXPECT_EQ(l.code, 0) << l.fehler;
+        ASSERT_EQ(l.zustaende.size(), 1u);
+        EXPECT_EQ(l.zustaende[0].at("screen").text, "menu");
+        EXPECT_EQ(l.fehler, meldung);
+
+        Sitzung s({{"--data", ordner}, {}});
+        auto z = s.frage(ins_menu);
+        ASSERT_TRUE(z) << s.fehler();
+        EXPECT_EQ(s.signal(SIGTERM), 0);
+        EXPECT_EQ(s.fehler(), meldung);
     }
 }
 

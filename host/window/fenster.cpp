@@ -23,6 +23,7 @@
 #include "host/window/einstellungen.h"
 #include "host/window/fenster.h"
 #include "host/window/fensterhilfe.h"
+#include "host/window/fenstersymbol.h"
 #include "host/window/geraet.h"
 #include "host/window/schirmbild.h"
 #include "host/window/vollbild.h"
@@ -41,11 +42,14 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The window's own framebuffer, not one SDL would put on a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        x11_fehler_abfangen();
+        bool da;
         {
             // Display servers that are not there would each say so.
             OhneFehlerausgabe still;
-            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nein();
+            da = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         }
+        if (!da) return nein();
         // Without a display SDL falls back to a driver that shows nothing;
         // only a player who asked for it by SDL_VIDEODRIVER gets that.
         std::string treiber = SDL_GetCurrentVideoDriver();
@@ -53,7 +57,6 @@ public:
             SDL_SetError("no screen, only the %s video driver", treiber.c_str());
             return nein();
         }
-        if (treiber == "x11") x11_verlust_abfangen();
         quadrat = o.square_pixels;
         // Hidden until it has its size and its way of drawing.
         FensterStart lage = fenster_start(o);
@@ -61,8 +64,9 @@ public:
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!fenster) return nein();
         SDL_SetWindowMinimumSize(fenster, vga_breite, vga_breite * 3 / 4);
+        fenstersymbol_setzen(fenster);
+        fenster_anfang_merken(fenster, o.fullscreen);
         if (o.fullscreen) vollbild_setzen(fenster, true);
-        fenster_merken(fenster);
         std::string bericht;
         anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
@@ -74,7 +78,7 @@ public:
         return true;
     }
 
-    // The window remembers its size and place, and the volume, in the settings file.
+    // What the player changed in the window is remembered in the settings file.
     ~Fenster() override {
         anzeige.reset();
         if (fenster) SDL_DestroyWindow(fenster);
