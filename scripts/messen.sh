@@ -204,7 +204,7 @@ schirm_messen; menu_ohne=$schirmwert
 # 38), read back as fast as the server answers.
 read -r rx ry < <(fensterpunkt 60 36)
 "$ARBEIT/messfuehler" "$fenster" takt 10 "$rx" "$ry" 600 12 >"$ARBEIT/takt"
-zeile "frame pacing while the menu cycles: intervals, p1 / median / p99" "14.29 +- 1 ms" \
+zeile "frame pacing, pictures seen by another X client: p1 / median / p99" "14.29 +- 1 ms" \
   "$(sort -n "$ARBEIT/takt" | awk '{ w[NR] = $1 } END { printf "%.2f / %.2f / %.2f ms (%d)",
     w[int(NR * 0.01) + 1] / 1000, w[int((NR + 1) / 2)] / 1000, w[int(NR * 0.99)] / 1000, NR }')"
 # A click on the direction's box to its mark changing (100 clicks).
@@ -281,22 +281,36 @@ schirm_zeile "farewell" "$abschied_ohne" "$abschied_mit"
 
 # Durations in the window: real time against machine time between the
 # screens the program said (machine time is what the game waits; before
-# the waiting was rebuilt, a window's machine time was its real time).
+# the waiting was rebuilt, a window's machine time was its real time). Each
+# screen is said at the first wait after it, which may lie up to a refresh
+# ahead of real time: each duration is measured to within a refresh.
 awk '$2 == "messen" && $3 == "schirm" { n++; s[n] = $4; m[n] = $5; e[n] = $6 }
   END {
     for (i = 2; i <= n; i++) {
       dm = m[i] - m[i - 1]; de = e[i] - e[i - 1]
       if (dm < 300000) continue
-      art = s[i - 1] "->" s[i]; a = (de - dm) / dm * 100; if (a < 0) a = -a
-      if (a > max[art]) max[art] = a
+      art = s[i - 1] "->" s[i]; d = de - dm; if (d < 0) d = -d
+      if (d > max[art]) { max[art] = d; bei[art] = dm }
       zahl[art]++
     }
-    for (art in max) printf "%s %d %.2f\n", art, zahl[art], max[art]
+    for (art in max) printf "%s %d %.1f %.0f\n", art, zahl[art], max[art] / 1000, bei[art] / 1000
   }' "$ARBEIT/zelmor.err" | sort -k3 -n -r >"$ARBEIT/dauern"
-zeile "durations of 300 ms and more, real against machine time, worst" "within 2%" \
-  "$(head -n1 "$ARBEIT/dauern" | awk '{ printf "%.2f%% (%s, %d of them)", $3, $1, $2 }')"
+zeile "durations of 300 ms and more: real - machine time, worst" "<= a refresh" \
+  "$(head -n1 "$ARBEIT/dauern" | awk '{ printf "%.1f ms of %d ms (%s, %d of them)", $3, $4, $1, $2 }')"
 zeile "  the computer's moves (computer to game), worst" "within 2%" \
-  "$(awk '$1 == "computer->game" { printf "%.2f%% (%d moves)", $3, $2 }' "$ARBEIT/dauern")"
+  "$(awk '$1 == "computer->game" { printf "%.1f ms of %d ms = %.2f%% (%d moves)", $3, $4, $3 / $4 * 100, $2 }' \
+    "$ARBEIT/dauern")"
+
+# Frame pacing from the program's own clock: the real time of every
+# picture sent while the menu cycles (ZELMOR_MESSEN=takt), 10 s.
+fenster_starten ZELMOR_MESSEN=takt "$zelmor" --data "$daten" --nosound
+sleep 10
+fenster_schliessen
+awk '$2 == "messen" && $3 == "bild" { if (t) print $4 - t; t = $4 }' "$ARBEIT/zelmor.err" | tail -n 690 |
+  sort -n >"$ARBEIT/gesendet"
+zeile "frame pacing, pictures sent: intervals, p1 / median / p99" "14.29 +- 1 ms" \
+  "$(awk '{ w[NR] = $1 } END { printf "%.2f / %.2f / %.2f ms (%d)",
+    w[int(NR * 0.01) + 1] / 1000, w[int((NR + 1) / 2)] / 1000, w[int(NR * 0.99)] / 1000, NR }' "$ARBEIT/gesendet")"
 
 # With music playing on SDL's silent dummy device.
 fenster_starten SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten"

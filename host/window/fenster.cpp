@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/skalierer.h"
@@ -71,7 +72,9 @@ public:
         anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
         SDL_ShowWindow(fenster);
-        messen = std::getenv("ZELMOR_MESSEN") != nullptr;
+        const char* m = std::getenv("ZELMOR_MESSEN");
+        messen = m != nullptr;
+        messen_takt = messen && std::string_view(m) == "takt";
         if (messen) std::fprintf(stderr, "zelmor: messen renderer %s\n", bericht.c_str());
         beginn_ns = monoton_ns();
         zeigen();
@@ -173,6 +176,7 @@ private:
         gezeigt_bei = uhr.jetzt();
         gezeigt_echt = echt();
         if (messen) erstes_bild_melden();
+        if (messen_takt) std::fprintf(stderr, "zelmor: messen bild %llu\n", (unsigned long long)gezeigt_echt);
     }
 
     // Until real time bis (us), to the microsecond, so that pictures keep
@@ -286,6 +290,7 @@ private:
     uint64_t gezeigt_echt = 0;          // real time of it
     static constexpr uint64_t tick_us = 1000000 / retrace_hz;
     bool messen = false;
+    bool messen_takt = false;  // each picture's real time too
     int gemeldeter_schirm = -1;
     int gemeldet = 0;
     uint64_t gewartet = 0;  // us slept
