@@ -239,9 +239,12 @@ private:
         return b == SDL_BUTTON_LEFT ? 1 : b == SDL_BUTTON_RIGHT ? 2 : b == SDL_BUTTON_MIDDLE ? 4 : 0;
     }
 
+    // SDL's queue, and the display server's events only when it has any:
+    // asking SDL to look costs several calls to the server every time.
     void ereignisse() {
+        if (!x11_ruhig(fenster)) SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) ereignis(e);
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) ereignis(e);
         if (fenster_pflegen(fenster, ueber_bild)) neu_zeichnen = true;
     }
 

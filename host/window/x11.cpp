@@ -131,3 +131,21 @@ X11GlWache::~X11GlWache() {
     gl_verbindung = -1;
 #endif
 }
+
+bool x11_ruhig(SDL_Window* fenster) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    static SDL_Window* bekannt = nullptr;
+    static Display* d = nullptr;
+    if (fenster != bekannt) {
+        SDL_SysWMinfo info;
+        d = x11_info(fenster, info) ? info.info.x11.display : nullptr;
+        bekannt = fenster;
+    }
+    if (!d || XEventsQueued(d, QueuedAlready) > 0) return false;
+    pollfd p{ConnectionNumber(d), POLLIN, 0};
+    return poll(&p, 1, 0) == 0;
+#else
+    (void)fenster;
+    return false;
+#endif
+}

@@ -29,3 +29,8 @@ public:
 private:
     bool aktiv = false;
 };
+
+// Whether the window's connection to the X server has nothing to deliver:
+// no event read and queued, nothing to read. False on other display
+// systems, where there is no telling.
+bool x11_ruhig(SDL_Window* fenster);
