@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/aufnahme.h"
 #include "host/spielkunde.h"
 #include "pc/uhr.h"
 
@@ -78,6 +79,7 @@ void wirken(uint64_t t, Taste taste) {
     case Tastenklick::vorspann_ende:
         eilt = true;
         eil_abfragen = 0;
+        aufnahme_taste(taste);
         break;
     case Tastenklick::spaeter: offen = taste; break;
     }
@@ -109,12 +111,14 @@ void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
 Zeiger eingabe_abfragen(uint64_t now) {
     if (eilt && !spielkunde().im_vorspann()) eilt = false;
     if (eilt) {
+        aufnahme_abfrage({now, letzte_abfrage, geliefert, geliefert, Abfrage::eilt});
         // Two polls up, two down: each of the intro's waits sees a fresh press.
         Zeiger z = geliefert;
         z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
         return z;
     }
     if (offen) wirken(now, *offen);
+    Abfrage a{now, letzte_abfrage, geliefert, {}, Abfrage::gewoehnlich};
     if (int64_t(now) > letzte_abfrage + int64_t(pause_us))
         for (uint32_t i = 0; i < anzahl; ++i)
             if (int64_t(an(i).t) > letzte_abfrage && an(i).t + pause_us < now) an(i).verpasst = true;
@@ -131,6 +135,7 @@ Zeiger eingabe_abfragen(uint64_t now) {
             if (z.tasten != geliefert.tasten) gelesen = 0;
             geliefert = z;
             while (n--) entnehmen();
+            a.art = Abfrage::verpasst;
             break;
         }
         const Zeiger z = an(0).z;
@@ -154,6 +159,8 @@ Zeiger eingabe_abfragen(uint64_t now) {
         break;
     }
     gelesen = std::min(gelesen + 1, 2);
+    a.nachher = geliefert;
+    aufnahme_abfrage(a);
     return geliefert;
 }
 

@@ -7,7 +7,7 @@ art=${1:-play}
 hier=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bau=${ZELMOR_BUILD:-$hier/build}
 
-pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libadplug-dev libpng-dev libinih-dev)
+pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libadplug-dev libpng-dev libinih-dev nlohmann-json3-dev)
 if [ "$art" = test ]; then
   pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps)
   # The install checks and the Debian package (cpack, lintian).

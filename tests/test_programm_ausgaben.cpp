@@ -36,13 +36,6 @@ long wav_daten(const std::vector<unsigned char>& d) {
     return long(daten);
 }
 
-std::string ordner(const std::string& name) {
-    fs::path p = fs::path(temp_datei("x", "")).parent_path() / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
-}
-
 size_t zeilen(const std::string& s) { return size_t(std::count(s.begin(), s.end(), '\n')); }
 
 }  // namespace
@@ -98,7 +91,7 @@ TEST(ProgrammAusgaben, BildIstVollstaendigOderGemeldet) {
     const std::string name = "bild-" + std::to_string(getpid()) + ".png";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        std::string o = ordner("bilder"), ziel = f.ordner_da ? o : o + "/fehlt";
+        std::string o = temp_ordner("bilder"), ziel = f.ordner_da ? o : o + "/fehlt";
         Start st;
         st.optionen = {"--seed", "1"};
         if (f.ordner_weg)

@@ -32,3 +32,5 @@ protected:
 
 // Writes a temporary file and returns its path.
 std::string temp_datei(const std::string& name, const std::string& inhalt);
+// An empty temporary folder of that name, made anew; its path.
+std::string temp_ordner(const std::string& name);
