@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
         if (!o.sprache && !o.headless) o.sprache = einstellungen_sprache();
         maschine_starten(o, spielkunde_des_spiels(), backend_fenster);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
-        if (!o.record.empty()) aufnahme_starten(o);
+        // A script file is read whole first: it may be the file recorded into.
         if (!o.replay.empty()) skript_starten(o.replay, true);
         if (!o.script.empty()) skript_starten(o.script);
+        if (!o.record.empty()) aufnahme_starten(o);
         zelmor();
         spiel_zu_ende = true;
         skript_spielende();

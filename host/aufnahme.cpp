@@ -29,7 +29,9 @@ std::FILE* datei = nullptr;
 std::string pfad;
 bool kaputt = false;          // a write failed; said once, nothing more written
 uint64_t geschrieben = 0;     // the machine time the lines written so far reach
-std::vector<std::pair<uint64_t, std::string>> vorgemerkt;  // held until the next poll
+Zeiger uebergeben;            // the pointer as the lines so far hand it to the queue,
+uint64_t uebergeben_t = 0;    // and when
+std::vector<std::pair<uint64_t, std::string>> vorgemerkt;  // lines not yet written
 std::string stand;            // the fields the last check named
 
 void vormerken(uint64_t t, std::string zeile) { vorgemerkt.emplace_back(t, std::move(zeile)); }
@@ -46,16 +48,18 @@ std::string dauer(uint64_t us) {
     return s;
 }
 
-void schreiben() {
+// Writes the lines of times before bis, in the order of their times.
+void schreiben(uint64_t bis = UINT64_MAX) {
     std::stable_sort(vorgemerkt.begin(), vorgemerkt.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text;
-    for (const auto& [t, zeile] : vorgemerkt) {
-        if (t > geschrieben) text += "wait " + dauer(t - geschrieben) + '\n';
-        geschrieben = std::max(geschrieben, t);
-        text += zeile + '\n';
+    auto z = vorgemerkt.begin();
+    for (; z != vorgemerkt.end() && z->first < bis; ++z) {
+        if (z->first > geschrieben) text += "wait " + dauer(z->first - geschrieben) + '\n';
+        geschrieben = std::max(geschrieben, z->first);
+        text += z->second + '\n';
     }
-    vorgemerkt.clear();
+    vorgemerkt.erase(vorgemerkt.begin(), z);
     if (kaputt || text.empty()) return;
     if (std::fwrite(text.data(), 1, text.size(), datei) != text.size() || std::fflush(datei) != 0) {
         kaputt = true;
@@ -71,8 +75,11 @@ std::string pruefung(uint64_t t) {
     return s + '}';
 }
 
-// What changed between two readings of the mouse, as a script hands it in.
-void aenderung(uint64_t t, Zeiger vorher, Zeiger nachher) {
+// The state e handed to the queue as a script hands it in: from where the
+// lines before left the pointer.
+void uebergeben_als(const Eingang& e) {
+    const Zeiger vorher = std::exchange(uebergeben, e.z), nachher = e.z;
+    const uint64_t t = uebergeben_t = std::max(uebergeben_t, e.t);
     if (vorher.x != nachher.x || vorher.y != nachher.y)
         vormerken(t, "move " + std::to_string(nachher.x) + ' ' + std::to_string(nachher.y));
     const unsigned los = vorher.tasten & ~nachher.tasten, an = nachher.tasten & ~vorher.tasten;
@@ -89,6 +96,8 @@ void aufnahme_starten(const Optionen& o) {
     pfad = o.record;
     kaputt = false;
     geschrieben = 0;
+    uebergeben = Zeiger{};
+    uebergeben_t = 0;
     vorgemerkt.clear();
     datei = std::fopen(pfad.c_str(), "w");
     if (!datei) {
@@ -105,18 +114,21 @@ void aufnahme_starten(const Optionen& o) {
 }
 
 void aufnahme_abfrage(const Abfrage& a) {
-    if (!datei) return;
-    if (a.art == Abfrage::eilt) return;
-    const uint64_t hier = a.t / 1000 * 1000;
+    if (!datei || a.eilt) return;
     const Spielkunde& k = spielkunde();
     if (k.ruht()) {
         if (std::string s = k.pruefstand(); s != stand) {
             stand = std::move(s);
+            const uint64_t hier = a.t / 1000 * 1000;
             vormerken(hier, pruefung(hier));
         }
     }
-    aenderung(a.art == Abfrage::verpasst ? uint64_t(a.vorige + 1) : hier, a.vorher, a.nachher);
-    schreiben();
+    // A last move back where the game saw the pointer would hide that it
+    // went away, which holds a change of the buttons back for a poll.
+    if (a.weg && a.lauf->z.x == a.vorher.x && a.lauf->z.y == a.vorher.y) uebergeben_als(*a.weg);
+    for (const auto& e : {a.lauf, a.verpasst, a.knopf, a.dahin})
+        if (e) uebergeben_als(*e);
+    schreiben(a.wartend.value_or(UINT64_MAX));
 }
 
 void aufnahme_taste(Taste t) {

@@ -1,38 +1,50 @@
 #pragma once
 // Recordings: what the input owner delivered to the game, written down as
 // a script that replays it exactly (--record), and the header that names
-// the run's seed, edition and sound, which --replay reads back. The lines
-// carry the machine times at which a script's input, handed to the same
-// queue, is read by the same polls as the original was:
-// - what a poll delivered: on the whole millisecond at or before the poll,
-//   which lies inside the poll's own wait of 1 ms; what it delivered from
-//   a stretch the game did not poll (host/eingabe.h) just after the poll
-//   before, so that the replay's queue finds it in that stretch too;
-// - the intro skipped (Esc) and the port's keys that act on the port
-//   alone at maschine_augenblick() (host/maschine.h): where the game was
+// the run's seed, edition and sound, which --replay reads back. A replay's
+// script hands the same pointer states to the same queue, stamped with the
+// same machine times and before the same polls, so the queue delivers them
+// as it did:
+// - each state the polls took from the queue, at its own time, but of
+//   moves with the buttons unchanged that one poll took only the last
+//   (with the first that went elsewhere, when the last came back to where
+//   the pointer was), and of a stretch the game did not poll only its end:
+//   what the game never read is left out;
+// - Esc that skips the intro, and the port's keys that act on the port
+//   alone, at maschine_augenblick() (host/maschine.h), where the game was
 //   when it was decided;
-// - a check of the board, the scores and the screen at each poll where
-//   they changed and the game rests (after each pick), and at the end.
-// Lines are held until the next poll, then written in the order of their
-// times and flushed: a run that is killed leaves a script that replays up
-// to there.
+// - a check of the board, the scores, the screen and the time at each poll
+//   where they changed and the game rests (after each pick), on the whole
+//   millisecond before the poll, inside its own wait of 1 ms; and at the
+//   end.
+// Lines are held until the states before them have been taken, then
+// written in the order of their times and flushed: a run that is killed
+// leaves a script that replays up to there.
 #include <cstdint>
+#include <optional>
 
 #include "host/optionen.h"
 #include "host/tasten.h"
 #include "pc/wirt.h"
 
-// One poll of the mouse driver, as the input owner answered it.
+// A pointer state handed to the input queue, with its machine time.
+struct Eingang {
+    uint64_t t;
+    Zeiger z;
+};
+
+// One poll of the mouse driver: what it took from the queue, in order.
 struct Abfrage {
-    enum Art : uint8_t {
-        gewoehnlich,
-        verpasst,  // delivered what happened while the game read no mouse
-        eilt,      // the intro being skipped: answered by itself, the queue untouched
-    };
-    uint64_t t;            // the poll's machine time
-    int64_t vorige;        // the poll before, -1 none (those of the skipped intro do not count)
-    Zeiger vorher, nachher;  // as the game read the mouse before, and now
-    Art art;
+    uint64_t t;           // the poll's machine time
+    Zeiger vorher;        // as the game read the mouse before
+    bool eilt = false;    // the intro being skipped: answered by itself, the queue untouched
+    // Of the moves with the buttons unchanged the first that went elsewhere
+    // than vorher, and the last; the end of a stretch the game did not
+    // poll; a change of the buttons; or the place of a change of the
+    // buttons that came with a move (after the queue overflowed), which
+    // the next poll takes.
+    std::optional<Eingang> weg, lauf, verpasst, knopf, dahin;
+    std::optional<uint64_t> wartend;  // the time of the oldest state left in the queue
 };
 
 // --record: opens o.record and writes the header. Throws ProgrammEnde{4}

@@ -52,7 +52,9 @@ bool zusammenlegen() {
 
 void einreihen(uint64_t t, Zeiger z) {
     zuletzt = z;
-    zuletzt_t = std::max(zuletzt_t, t);
+    // What comes after a poll happened after it, also in the same
+    // microsecond of machine time.
+    zuletzt_t = std::max({zuletzt_t, t, uint64_t(letzte_abfrage + 1)});
     if (anzahl == platz && an(anzahl - 1).z.tasten == z.tasten) {
         an(anzahl - 1) = {zuletzt_t, z};
         return;
@@ -110,15 +112,16 @@ void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
 
 Zeiger eingabe_abfragen(uint64_t now) {
     if (eilt && !spielkunde().im_vorspann()) eilt = false;
+    Abfrage a{now, geliefert};
     if (eilt) {
-        aufnahme_abfrage({now, letzte_abfrage, geliefert, geliefert, Abfrage::eilt});
+        a.eilt = true;
+        aufnahme_abfrage(a);
         // Two polls up, two down: each of the intro's waits sees a fresh press.
         Zeiger z = geliefert;
         z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
         return z;
     }
     if (offen) wirken(now, *offen);
-    Abfrage a{now, letzte_abfrage, geliefert, {}, Abfrage::gewoehnlich};
     if (int64_t(now) > letzte_abfrage + int64_t(pause_us))
         for (uint32_t i = 0; i < anzahl; ++i)
             if (int64_t(an(i).t) > letzte_abfrage && an(i).t + pause_us < now) an(i).verpasst = true;
@@ -134,8 +137,8 @@ Zeiger eingabe_abfragen(uint64_t now) {
             while (n < anzahl && an(n).verpasst) z = an(n++).z;
             if (z.tasten != geliefert.tasten) gelesen = 0;
             geliefert = z;
+            a.verpasst = Eingang{an(n - 1).t, z};
             while (n--) entnehmen();
-            a.art = Abfrage::verpasst;
             break;
         }
         const Zeiger z = an(0).z;
@@ -143,6 +146,8 @@ Zeiger eingabe_abfragen(uint64_t now) {
         if (z.tasten == geliefert.tasten) {
             gesprungen |= woanders;
             geliefert = z;
+            if (!a.weg && (z.x != a.vorher.x || z.y != a.vorher.y)) a.weg = Eingang{an(0).t, z};
+            a.lauf = Eingang{an(0).t, z};
             entnehmen();
             continue;
         }
@@ -151,15 +156,17 @@ Zeiger eingabe_abfragen(uint64_t now) {
             // Where it happened first, the buttons with the next poll.
             geliefert.x = z.x;
             geliefert.y = z.y;
+            a.dahin = Eingang{now, geliefert};
             break;
         }
         geliefert = z;
         gelesen = 0;
+        a.knopf = Eingang{an(0).t, z};
         entnehmen();
         break;
     }
     gelesen = std::min(gelesen + 1, 2);
-    a.nachher = geliefert;
+    if (anzahl) a.wartend = an(0).t;
     aufnahme_abfrage(a);
     return geliefert;
 }

@@ -159,6 +159,22 @@ TEST(Aufnahme, KopfUndSchlechteAufnahmen) {
     }
 }
 
+// A recording that cannot be written, from the start or on the way, is the
+// run's failure: exit code 4, said once.
+TEST(Aufnahme, NichtGeschrieben) {
+    const std::string ordner = temp_ordner("aufnahme-nicht"), voll = ordner + "/voll.rec";
+    Start st{{"--seed", "1", "--record", ordner}};
+    Lauf l = programm("wait 100\nquit\n", st);
+    EXPECT_EQ(l.code, 4);
+    EXPECT_NE(l.fehler.find("cannot write the recording " + ordner + ": Is a directory"), std::string::npos)
+        << l.fehler;
+    st = {{"--seed", "1", "--record", voll}};
+    st.dateigrenze = 200;  // the header, not the last check; the message too
+    l = programm("wait 1000\nquit\n", st);
+    EXPECT_EQ(l.code, 4);
+    EXPECT_EQ(l.fehler, "zelmor: cannot write the recording " + voll + ": File too large\n");
+}
+
 // `check` compares the fields it names, in its order, down to the element
 // of a list, and ends the run with exit code 5 at the first difference.
 TEST(Aufnahme, PruefungNenntDenErstenUnterschied) {
