@@ -75,6 +75,8 @@ std::string pruefung(uint64_t t) {
     return s + '}';
 }
 
+bool gleich(Zeiger a, Zeiger b) { return a.x == b.x && a.y == b.y && a.tasten == b.tasten; }
+
 // The state e handed to the queue as a script hands it in: from where the
 // lines before left the pointer.
 void uebergeben_als(const Eingang& e) {
@@ -126,7 +128,11 @@ void aufnahme_abfrage(const Abfrage& a) {
     // A last move back where the game saw the pointer would hide that it
     // went away, which holds a change of the buttons back for a poll.
     if (a.weg && a.lauf->z.x == a.vorher.x && a.lauf->z.y == a.vorher.y) uebergeben_als(*a.weg);
-    for (const auto& e : {a.lauf, a.verpasst, a.knopf, a.dahin})
+    if (a.lauf) uebergeben_als(*a.lauf);
+    // So would a stretch that ended as the pointer was before it, which
+    // took this poll all the same.
+    if (a.verpasst && gleich(a.verpasst->z, uebergeben)) uebergeben_als(*a.verpasst_anfang);
+    for (const auto& e : {a.verpasst, a.knopf, a.dahin})
         if (e) uebergeben_als(*e);
     schreiben(a.wartend.value_or(UINT64_MAX));
 }

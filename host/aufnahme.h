@@ -8,8 +8,9 @@
 // - each state the polls took from the queue, at its own time, but of
 //   moves with the buttons unchanged that one poll took only the last
 //   (with the first that went elsewhere, when the last came back to where
-//   the pointer was), and of a stretch the game did not poll only its end:
-//   what the game never read is left out;
+//   the pointer was), and of a stretch the game did not poll only its end
+//   (with its beginning, when it ended as the pointer was before): what
+//   the game never read is left out;
 // - Esc that skips the intro, and the port's keys that act on the port
 //   alone, at maschine_augenblick() (host/maschine.h), where the game was
 //   when it was decided;
@@ -39,11 +40,11 @@ struct Abfrage {
     Zeiger vorher;        // as the game read the mouse before
     bool eilt = false;    // the intro being skipped: answered by itself, the queue untouched
     // Of the moves with the buttons unchanged the first that went elsewhere
-    // than vorher, and the last; the end of a stretch the game did not
-    // poll; a change of the buttons; or the place of a change of the
-    // buttons that came with a move (after the queue overflowed), which
-    // the next poll takes.
-    std::optional<Eingang> weg, lauf, verpasst, knopf, dahin;
+    // than vorher, and the last; the beginning and the end of a stretch
+    // the game did not poll; a change of the buttons; or the place of a
+    // change of the buttons that came with a move (after the queue
+    // overflowed), which the next poll takes.
+    std::optional<Eingang> weg, lauf, verpasst_anfang, verpasst, knopf, dahin;
     std::optional<uint64_t> wartend;  // the time of the oldest state left in the queue
 };
 

@@ -111,6 +111,9 @@ void eingabe_loslassen(uint64_t t, uint16_t knoepfe) {
 void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
 
 Zeiger eingabe_abfragen(uint64_t now) {
+    // A key waiting for its moment acts before this poll reads anything,
+    // as a key pressed just before it would.
+    if (offen) wirken(now, *offen);
     if (eilt && !spielkunde().im_vorspann()) eilt = false;
     Abfrage a{now, geliefert};
     if (eilt) {
@@ -121,7 +124,6 @@ Zeiger eingabe_abfragen(uint64_t now) {
         z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
         return z;
     }
-    if (offen) wirken(now, *offen);
     if (int64_t(now) > letzte_abfrage + int64_t(pause_us))
         for (uint32_t i = 0; i < anzahl; ++i)
             if (int64_t(an(i).t) > letzte_abfrage && an(i).t + pause_us < now) an(i).verpasst = true;
@@ -137,6 +139,7 @@ Zeiger eingabe_abfragen(uint64_t now) {
             while (n < anzahl && an(n).verpasst) z = an(n++).z;
             if (z.tasten != geliefert.tasten) gelesen = 0;
             geliefert = z;
+            a.verpasst_anfang = Eingang{an(0).t, an(0).z};
             a.verpasst = Eingang{an(n - 1).t, z};
             while (n--) entnehmen();
             break;

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 
+#include "game/zustand.h"
+#include "graphics/seiten.h"
+#include "host/aufnahme.h"
+#include "media/maus.h"
+#include "pc/uhr.h"
 #include "programm.h"
 #include "testmaschine.h"
 
@@ -16,6 +22,15 @@ int zeilen_mit(const std::string& text, const std::string& anfang) {
     std::istringstream s(text);
     for (std::string z; std::getline(s, z);) n += z.rfind(anfang, 0) == 0;
     return n;
+}
+
+// The first line where two recordings differ, or "" when they are the same.
+std::string erster_unterschied(const std::string& a, const std::string& b) {
+    std::istringstream sa(a), sb(b);
+    std::string za, zb;
+    for (int nr = 1; bool(std::getline(sa, za)) | bool(std::getline(sb, zb)); ++nr, za.clear(), zb.clear())
+        if (za != zb) return "line " + std::to_string(nr) + ": \"" + za.substr(0, 80) + "\" / \"" + zb.substr(0, 80) + '"';
+    return "";
 }
 
 Lauf abspielen(const std::string& aufnahme, std::vector<std::string> optionen = {}) {
@@ -72,10 +87,92 @@ TEST(Aufnahme, GanzePartieWiederholtSichAufsByte) {
     Lauf l = abspielen(partie(), {"--record", neu, "--shots", fotos});
     EXPECT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(l.fehler, "");
-    EXPECT_EQ(datei_lesen(neu), original);
+    EXPECT_EQ(erster_unterschied(original, datei_lesen(neu)), "");
     const std::string bild = datei_lesen(fotos + "/zelmor-0001.png");
     EXPECT_FALSE(bild.empty());
     EXPECT_EQ(bild, datei_lesen(fotos + "/../aufnahme-fotos/zelmor-0001.png"));
+}
+
+// Input at random moments, down to the microsecond (presses and releases
+// between two polls, during pauses and right after them, right after the
+// game changed its screen, moves away and back, clicks and the keys), read
+// by a game at random moments (often, after a pause, within a refresh):
+// the recording, handed to the queue as a script, gives every poll the
+// same answer at the same machine time.
+TEST(Aufnahme, JedeAbfrageBekommtInDerWiedergabeDasselbe) {
+    // What a game that reads the mouse as the seed says reads, and when.
+    auto spielen = [](uint32_t saat) {
+        std::mt19937 zufall(saat);
+        std::vector<std::string> gelesen;
+        auto merken = [&](const char* was, int a, int b) {
+            gelesen.push_back(std::to_string(uhr_us()) + was + std::to_string(a) + " " + std::to_string(b));
+        };
+        for (int i = 0; i < 4000; ++i) {
+            const uint32_t art = zufall() % 9;
+            if (art < 3) {
+                mausxy();
+                merken(" xy ", mx, my);
+            } else if (art < 5) {
+                merken(" b ", mausb(), 0);
+            } else if (art < 6) {
+                vsync();
+            } else if (art < 8) {
+                delay(zufall() % 3 ? 1 + zufall() % 40 : 100 + zufall() % 2000);
+            } else {
+                schirm(Schirm(zufall() % std::size(schirm_woerter)));
+            }
+        }
+        return gelesen;
+    };
+    for (uint32_t saat = 1; saat <= 50; ++saat) {
+        SCOPED_TRACE(saat);
+        std::mt19937 zufall(saat);
+        auto bis = [&](uint32_t n) { return std::to_string(zufall() % n); };
+        const char* const befehle[] = {"press left", "press left", "press right", "release", "release left",
+                                       "key esc",    "key space",  "key plus"};
+        std::string skript;
+        for (int i = 0; i < 800; ++i) {
+            const uint32_t art = zufall() % 12;
+            if (art < 3) {
+                skript += "move " + bis(320) + " " + bis(200) + "\n";
+            } else if (art < 6) {
+                skript += std::string(befehle[zufall() % std::size(befehle)]) + "\n";
+            } else if (art < 7) {
+                const std::string hier = bis(320) + " " + bis(200);
+                skript += "move " + hier + "\nwait 30\nmove " + bis(320) + " " + bis(200) + "\nmove " + hier +
+                          "\npress left\nwait 30\nrelease\n";
+            } else if (art < 8) {
+                // Not the end of a game: the game reports it only while it waits for a click.
+                skript += "until " + std::string(schirm_woerter[zufall() % (std::size(schirm_woerter) - 2)]) + " 86400000\n";
+            } else if (art < 9) {
+                skript += "click " + bis(320) + " " + bis(200) + "\n";
+            } else if (art < 10) {
+                skript += "wait 0." + std::to_string(100 + zufall() % 900) + "\n";
+            } else if (art < 11) {
+                skript += "wait " + bis(60) + "." + std::to_string(100 + zufall() % 900) + "\n";
+            } else {
+                skript += "wait " + bis(3000) + "\n";
+            }
+        }
+        Optionen o;
+        o.headless = o.nosound = true;
+        o.seed = saat;
+        o.script = temp_datei("eingabe.txt", skript + "wait 86400000\n");
+        o.record = temp_datei("eingabe.rec", "");
+        testlauf_starten(o);
+        aufnahme_starten(o);
+        const auto original = spielen(saat);
+        ASSERT_TRUE(aufnahme_beenden(true));
+        testlauf_beenden();
+        Optionen w;
+        w.headless = w.nosound = true;
+        w.script = o.record;
+        testlauf_starten(w);
+        const auto wiedergabe = spielen(saat);
+        testlauf_beenden();
+        ASSERT_EQ(original.size(), wiedergabe.size());
+        for (size_t i = 0; i < original.size(); ++i) ASSERT_EQ(wiedergabe[i], original[i]) << "poll " << i;
+    }
 }
 
 // A replay that does not find the game as recorded ends with exit code 5
