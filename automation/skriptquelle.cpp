@@ -36,7 +36,7 @@ public:
             if (puffer.size() > skript_zeile_max) return zu_lang(puffer);
             if (ende) {
                 if (puffer.empty()) return {Skriptzeile::ende, {}};
-                return {Skriptzeile::zeile, std::exchange(puffer, {})};
+                return {Skriptzeile::zeile, std::exchange(puffer, {}), true};
             }
             char stueck[4096];
             ssize_t n = read(fd, stueck, sizeof stueck);

@@ -22,6 +22,8 @@ struct Optionen {
     std::optional<uint32_t> seed;
     bool headless = false;
     std::string script;                    // "" none, "-" standard input
+    std::string record;                    // a recording to write, "" none
+    std::string replay;                    // a recording to play back, "" none
     std::string shots;                     // "" the start directory
     std::string wav;
     std::optional<uint64_t> max_time;

@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <string_view>
+#include <iterator>
 
 #include "host/audio/lautstaerke.h"
+#include "host/aufnahme.h"
 #include "host/bildschirmfoto.h"
 #include "host/eingabe.h"
 #include "pc/uhr.h"
@@ -57,18 +58,23 @@ void bildschirmfoto() {
     melden("no free screenshot name");
 }
 
+constexpr const char* tasten_woerter[] = {"esc", "space", "m", "plus", "minus", "f11", "f12"};
+static_assert(std::size(tasten_woerter) == size_t(Taste::f12) + 1);
+
 }  // namespace
 
 std::optional<Taste> taste_namens(const std::string& name) {
-    constexpr std::pair<std::string_view, Taste> namen[] = {
-        {"esc", Taste::esc},   {"space", Taste::space}, {"m", Taste::m},     {"plus", Taste::plus},
-        {"minus", Taste::minus}, {"f11", Taste::f11},   {"f12", Taste::f12}};
-    for (auto [n, t] : namen)
-        if (n == name) return t;
+    for (size_t i = 0; i < std::size(tasten_woerter); ++i)
+        if (name == tasten_woerter[i]) return Taste(i);
     return std::nullopt;
 }
 
+const char* taste_wort(Taste t) { return tasten_woerter[size_t(t)]; }
+
 void taste_druecken(Taste t) {
+    // Esc and Space reach the game as what they stand for, the input queue
+    // records that; the others act on the port alone.
+    if (t != Taste::esc && t != Taste::space) aufnahme_taste(t);
     switch (t) {
     case Taste::esc:
     case Taste::space: eingabe_taste(uhr_us(), t); break;

@@ -79,13 +79,6 @@ struct Leser {
     }
 };
 
-std::string datei_lesen(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::string neue_datei(const std::string& art, const std::string& inhalt = "") {
     static int zaehler = 0;
     return temp_datei(art + "-" + std::to_string(++zaehler) + ".txt", inhalt);
@@ -93,7 +86,8 @@ std::string neue_datei(const std::string& art, const std::string& inhalt = "") {
 
 // Starts the program with the given standard streams (closed here afterwards).
 int starten(const Start& start, const std::string& skript, int ein, int aus, int fehler) {
-    std::vector<std::string> a = {ZELMOR_PROGRAMM, "--headless", "--data", ZELMOR_DATEN_DIR, "--script", skript};
+    std::vector<std::string> a = {ZELMOR_PROGRAMM, "--headless", "--data", ZELMOR_DATEN_DIR};
+    if (start.mit_skript) a.insert(a.end(), {"--script", skript});
     a.insert(a.end(), start.optionen.begin(), start.optionen.end());
     std::vector<std::string> umgebung;
     for (char** e = environ; *e; ++e)
@@ -148,6 +142,13 @@ int ende_abwarten(int pid) {
 }
 
 }  // namespace
+
+std::string datei_lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 std::vector<long> Wert::zahlen() const {
     std::vector<long> z;

@@ -36,6 +36,7 @@ struct Start {
     std::string ordner;  // where it starts; "" this process's directory
     bool ordner_weg = false;  // that folder is removed before the program starts
     long dateigrenze = 0;     // largest file it may write, in bytes (0: no limit)
+    bool mit_skript = true;   // false: no --script, the options say what steers it (--replay)
 };
 
 struct Lauf {
@@ -81,6 +82,9 @@ inline constexpr Punkt gleich{36, 123}, voll{36, 136}, luecken{36, 149}, los{36,
 inline constexpr Punkt computer{187, 123}, zweiter{187, 136}, richtung{187, 149}, musik{187, 162},
     beenden{187, 175};
 inline constexpr Punkt nein{110, 133}, ja{170, 133}, abbrechen{280, 190};
+
+// A file's bytes; empty when it cannot be read.
+std::string datei_lesen(const std::string& pfad);
 
 // The script line that clicks there.
 std::string klick(Punkt p);

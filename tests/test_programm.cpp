@@ -25,16 +25,14 @@ namespace {
 
 std::string erste_zeile(const std::string& s) { return s.substr(0, s.find('\n')); }
 
-// An empty folder, and a named pipe that no one ever writes to.
-std::string leerer_ordner(const std::string& name) {
-    std::string ordner = temp_datei(name + "-x", "");
-    ordner.erase(ordner.rfind('/') + 1);
-    ordner += name;
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
-    return ordner;
+// 200,000 lines, the last of them bad.
+std::string langes_skript() {
+    std::string s;
+    for (int i = 0; i < 200000; ++i) s += "wait 1\n";
+    return s + "jump\n";
 }
 
+// A named pipe that no one ever writes to.
 std::string stumme_roehre() {
     std::string pfad = temp_datei("stumm", "");
     unlink(pfad.c_str());
@@ -101,7 +99,7 @@ TEST(Programm, VorspannOhneKlickDauertLaengerAlsUntil) {
 
 TEST(Programm, Endcodes) {
     struct Fall {
-        const char* skript;
+        std::string skript;
         std::vector<std::string> optionen;
         int code;
         long letzte_zeit;   // machine ms of the last state line, -1 for none
@@ -109,6 +107,7 @@ TEST(Programm, Endcodes) {
     const Fall faelle[] = {
         {"until intro\nquit\nstate\n", {"--seed", "1"}, 0, -1},
         {"wait 800\nstate\n", {"--seed", "1"}, 0, 800},     // the script's end
+        {"wait 0.999\npress right\nwait 799.001\nrelease left\nrelease\nstate\n", {}, 0, 800},
         {"state\nwait 60000\nstate\n", {"--max-time", "5000"}, 3, 0},
         // Machine time stands still while the script's writer stalls.
         {"", {"--script", stumme_roehre(), "--max-wall", "300"}, 3, -1},
@@ -116,9 +115,11 @@ TEST(Programm, Endcodes) {
         {"state\n", {"--bogus"}, 2, -1},
         {"state\n", {"--max-wall", "1s"}, 2, -1},
         {"state\n", {"--renderer", "opengl"}, 2, -1},
+        // The watchdog holds while a long script is checked, before its bad last line.
+        {langes_skript(), {"--max-wall", "1"}, 3, -1},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.skript);
+        SCOPED_TRACE(f.skript.substr(0, 40));
         Lauf l = programm(f.skript, {f.optionen, {}});
         EXPECT_EQ(l.code, f.code) << l.fehler;
         if (f.letzte_zeit < 0)
@@ -178,7 +179,7 @@ TEST(Programm, SchlechteSkripte) {
         int code;
         std::string meldung;
     };
-    const std::string ordner = leerer_ordner("skriptordner");
+    const std::string ordner = temp_ordner("skriptordner");
     const Fall faelle[] = {
         {"state\njump 1 2\n", {}, 2, "line 2: cannot do \"jump 1 2\""},
         {"move 320 0\n", {}, 2, "line 1:"},
@@ -188,6 +189,21 @@ TEST(Programm, SchlechteSkripte) {
         {"press up\n", {}, 2, "line 1:"},
         {"wait -1\n", {}, 2, "line 1:"},
         {"wait\n", {}, 2, "line 1:"},
+        {"wait 1.2345\n", {}, 2, "line 1:"},
+        {"wait 1.\n", {}, 2, "line 1:"},
+        {"wait .5\n", {}, 2, "line 1:"},
+        {"wait 86400000.001\n", {}, 2, "line 1:"},
+        {"release up\n", {}, 2, "line 1:"},
+        {"release left right\n", {}, 2, "line 1:"},
+        {"check\n", {}, 2, "line 1:"},
+        {"check {}\n", {}, 2, "line 1:"},
+        {"check [1]\n", {}, 2, "line 1:"},
+        {"check {\"bogus\":1}\n", {}, 2, "line 1:"},
+        {"check {\"t\":1.5}\n", {}, 2, "line 1:"},
+        {"check {\"t\":true}\n", {}, 2, "line 1:"},
+        {"check {\"menu\":[1,{}]}\n", {}, 2, "line 1:"},
+        {"check {\"t\":1} {\"t\":1}\n", {}, 2, "line 1:"},
+        {"check {\"t\":\n", {}, 2, "line 1:"},
         {"until nowhere\n", {}, 2, "line 1:"},
         {"until menu|bogus 100\n", {}, 2, "line 1:"},
         {"until menu|\n", {}, 2, "line 1:"},
@@ -223,7 +239,7 @@ TEST(Programm, SchlechteSkripte) {
 
 // Where the data folder is wrong the user is told why.
 TEST(Programm, DatenordnerUndWasErDazuSagt) {
-    const std::string leer = leerer_ordner("leere-daten"), datei = temp_datei("keinordner", "");
+    const std::string leer = temp_ordner("leere-daten"), datei = temp_datei("keinordner", "");
     const std::tuple<std::string, int, std::string> faelle[] = {
         {leer + "/fehlt", 2, "cannot change to data directory " + leer + "/fehlt: No such file or directory"},
         {datei, 2, "cannot change to data directory " + datei + ": Not a directory"},
@@ -245,7 +261,7 @@ TEST(Programm, DatenordnerUndWasErDazuSagt) {
 TEST(Programm, RoehreStattDatendateiIstEineFehlendeDatei) {
     for (const char* name : {"C_Z88.FNT", "ZEL.000", "WEX0.MCP", "ZEL000.CMF"}) {
         SCOPED_TRACE(name);
-        const std::string ordner = leerer_ordner(std::string("roehre-") + name);
+        const std::string ordner = temp_ordner(std::string("roehre-") + name);
         for (const auto& d : std::filesystem::directory_iterator(ZELMOR_DATEN_DIR))
             if (d.path().filename() != name)
                 std::filesystem::create_symlink(d.path(), ordner + "/" + d.path().filename().string());

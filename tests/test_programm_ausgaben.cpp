@@ -42,13 +42,6 @@ long wav_daten(const std::vector<unsigned char>& d) {
     return long(daten);
 }
 
-std::string ordner(const std::string& name) {
-    fs::path p = fs::path(temp_datei("x", "")).parent_path() / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
-}
-
 size_t zeilen(const std::string& s) { return size_t(std::count(s.begin(), s.end(), '\n')); }
 
 }  // namespace
@@ -106,7 +99,7 @@ TEST(ProgrammAusgaben, BildIstVollstaendigOderGemeldet) {
     for (const Fall& f : faelle) {
         for (bool taste : {false, true}) {
             SCOPED_TRACE(testing::Message() << f.name << (taste ? ", F12" : ", shot"));
-            std::string o = ordner("bilder"), ziel = f.ordner_da ? o : o + "/fehlt";
+            std::string o = temp_ordner("bilder"), ziel = f.ordner_da ? o : o + "/fehlt";
             Start st;
             st.optionen = {"--seed", "1"};
             if (f.ordner_weg)
@@ -134,7 +127,7 @@ TEST(ProgrammAusgaben, BildIstVollstaendigOderGemeldet) {
 // F12 names the file it wrote by its whole path, the folders joined with
 // one '/' each: from the root folder, or with --shots ending in one.
 TEST(ProgrammAusgaben, BildpfadOhneDoppeltenSchraegstrich) {
-    const std::string o = ordner("pfad");
+    const std::string o = temp_ordner("pfad");
     const std::pair<Start, std::string> faelle[] = {
         {{{"--seed", "1", "--shots", o.substr(1)}, {}, "/"}, o + "/zelmor-0001.png\n"},
         {{{"--seed", "1", "--shots", o + "/"}, {}}, o + "/zelmor-0002.png\n"},

@@ -49,3 +49,10 @@ std::string temp_datei(const std::string& name, const std::string& inhalt) {
     std::ofstream(pfad, std::ios::binary) << inhalt;
     return pfad.string();
 }
+
+std::string temp_ordner(const std::string& name) {
+    auto ordner = std::filesystem::path(temp_datei("x", "")).parent_path() / name;
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    return ordner.string();
+}

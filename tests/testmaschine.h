@@ -35,3 +35,5 @@ protected:
 const std::string& temp_ordner();
 // Writes a temporary file into it and returns its path.
 std::string temp_datei(const std::string& name, const std::string& inhalt);
+// An empty temporary folder of that name, made anew; its path.
+std::string temp_ordner(const std::string& name);

@@ -59,6 +59,7 @@ public:
             return nein();
         }
         quadrat = o.square_pixels;
+        wiedergabe = !o.replay.empty();
         // Hidden until it has its size and its way of drawing.
         FensterStart lage = fenster_start(o);
         fenster = SDL_CreateWindow("ZELMOR", lage.x, lage.y, lage.breite, lage.hoehe,
@@ -143,7 +144,7 @@ public:
     }
 
     // The window's mouse takes over again.
-    void steuerung_fertig() override {}
+    void steuerung_fertig() override { wiedergabe = false; }
 
 private:
     bool nein() {
@@ -231,8 +232,9 @@ private:
         ueber_bild = wx >= r.x && wx < r.x + r.b && wy >= r.y && wy < r.y + r.h;
         if (r.b <= 0 || r.h <= 0) return;
         int x = (wx - r.x) * vga_breite / r.b, y = (wy - r.y) * vga_hoehe / r.h;
-        eingabe_bewegen(jetzt(), int16_t(std::clamp(x, 0, vga_breite - 1)),
-                        int16_t(std::clamp(y, 0, vga_hoehe - 1)));
+        if (!wiedergabe)
+            eingabe_bewegen(jetzt(), int16_t(std::clamp(x, 0, vga_breite - 1)),
+                            int16_t(std::clamp(y, 0, vga_hoehe - 1)));
     }
 
     static uint16_t knopf(uint8_t b) {
@@ -256,6 +258,11 @@ private:
             // The port's keys; any other key, and Esc or Space too, is
             // also a key for the text screen's wait.
             if (auto t = fenstertaste(e.key)) {
+                // A replay's game takes nothing from the window: Esc ends it.
+                if (wiedergabe && (t == Taste::esc || t == Taste::space)) {
+                    if (t == Taste::esc) ende_anfordern(0);
+                    break;
+                }
                 if (!e.key.repeat || t == Taste::plus || t == Taste::minus) taste_druecken(*t);
                 if (t == Taste::f11 || t == Taste::f12) break;
             }
@@ -264,11 +271,11 @@ private:
         case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             zeiger_setzen(e.button.x, e.button.y);
-            eingabe_druecken(jetzt(), knopf(e.button.button));
+            if (!wiedergabe) eingabe_druecken(jetzt(), knopf(e.button.button));
             break;
         case SDL_MOUSEBUTTONUP:
             zeiger_setzen(e.button.x, e.button.y);
-            eingabe_loslassen(jetzt(), knopf(e.button.button));
+            if (!wiedergabe) eingabe_loslassen(jetzt(), knopf(e.button.button));
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) ueber_bild = false;
@@ -287,6 +294,7 @@ private:
     bool quadrat = false;
     bool taste = false;
     bool ueber_bild = false;  // the real pointer over the picture, not the bars
+    bool wiedergabe = false;  // a recording plays, the window's input is not the game's
     Echtzeituhr uhr;
     uint64_t beginn_ns = 0;
     uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
