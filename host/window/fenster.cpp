@@ -97,7 +97,7 @@ public:
     void laufen_bis(uint64_t ziel) override {
         if (messen) schirm_melden();
         if (eingabe_eilt()) return springen(ziel);
-        const bool kurz = ziel - std::min(ziel, uhr.jetzt()) < tick_us;
+        const bool kurz = ziel - std::min(ziel, uhr.jetzt()) <= tick_us + 1;
         for (;;) {
             uint64_t bis = uhr.schritt(ziel, echt(), kurz);
             if (bis == 0) {
@@ -108,7 +108,8 @@ public:
                 }
                 return;
             }
-            if (uhr.jetzt() != gezeigt_bei) zeigen();
+            // Once a tick: a pause that sleeps in steps shows no picture twice.
+            if (uhr.jetzt() * retrace_hz / 1000000 != gezeigt_tick) zeigen();
             schlafen_bis(bis);
             if (ende_steht_an()) return;
         }
@@ -174,7 +175,7 @@ private:
             }
         }
         neu_zeichnen = false;
-        gezeigt_bei = uhr.jetzt();
+        gezeigt_tick = uhr.jetzt() * retrace_hz / 1000000;
         gezeigt_echt = echt();
         if (messen) erstes_bild_melden();
         if (messen_takt) std::fprintf(stderr, "zelmor: messen bild %llu\n", (unsigned long long)gezeigt_echt);
@@ -297,7 +298,7 @@ private:
     bool wiedergabe = false;  // a recording plays, the window's input is not the game's
     Echtzeituhr uhr;
     uint64_t beginn_ns = 0;
-    uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
+    uint64_t gezeigt_tick = UINT64_MAX;  // the tick of machine time of the last picture
     uint64_t gezeigt_echt = 0;          // real time of it
     static constexpr uint64_t tick_us = 1000000 / retrace_hz;
     bool messen = false;
