@@ -3,6 +3,7 @@
 #include "automation/skript.h"
 #include "game/hauptmenu.h"
 #include "game/woerter.h"
+#include "host/aufnahme.h"
 #include "host/maschine.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
@@ -12,18 +13,27 @@ int main(int argc, char** argv) {
     Optionen o;
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return ziel_ende(code);
+    bool spiel_zu_ende = false;
     try {
+        // A recording names the seed, the language and the sound it was made with.
+        if (!o.replay.empty()) aufnahme_kopf_lesen(o);
         ziel_vorbereiten(o);
         maschine_starten(o, spielkunde_des_spiels(), ziel_echtzeit);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
+        // A script file is read whole first: it may be the file recorded into.
+        if (!o.replay.empty()) skript_starten(o.replay, true);
         if (!o.script.empty()) skript_starten(o.script);
+        if (!o.record.empty()) aufnahme_starten(o);
         zelmor();
+        spiel_zu_ende = true;
+        skript_spielende();
         code = 0;
     } catch (const ProgrammEnde& e) {
         code = e.code;
     }
+    // Output files that could not be finished are the run's failure.
+    if (!aufnahme_beenden(spiel_zu_ende) && code != 2) code = 4;
     skript_beenden();
-    // An output file that could not be finished is the run's failure.
     if (!maschine_beenden() && code != 2) code = 4;
     return ziel_ende(code);
 }

@@ -1,12 +1,15 @@
 #include "automation/skript.h"
 
-#include <cerrno>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <optional>
-#include <sstream>
-#include <vector>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "automation/skriptquelle.h"
 #include "host/bildschirmfoto.h"
@@ -17,92 +20,181 @@
 #include "host/tasten.h"
 #include "host/zahl.h"
 #include "pc/ende.h"
+#include "pc/uhr.h"
 #include "pc/video.h"
 
 namespace {
 
-enum class Art { warten, bewegen, druecken, loslassen, bis, bild, taste, zustand, ende };
+// The field order of a check is kept: its first differing field is named.
+using Json = nlohmann::ordered_json;
 
+enum class Art : uint8_t { warten, bewegen, klick, druecken, loslassen, bis, bild, taste, zustand, pruefen, ende };
+
+// One command in 16 bytes, so that a checked script of millions of lines
+// stays small.
 struct Befehl {
     Art art;
-    uint64_t zahl = 0;      // ms, or button bits
-    int16_t x = 0, y = 0;
-    uint32_t schirme = 0;   // until: bit n for the screen named schirm_woerter[n]
-    std::string datei;
-    Taste taste = Taste::esc;
-    int zeile = 0;
+    uint8_t klein = 0;  // button bits, or the key
+    uint32_t zeile = 0;
+    // wait: microseconds; move, click: x, and y from bit 16; until: its
+    // milliseconds, and from bit 32 the screens (bit n for the one named
+    // schirm_woerter[n]); shot, check: where its text begins in texte.
+    uint64_t zahl = 0;
 };
+static_assert(sizeof(Befehl) == 16);
+
+constexpr uint64_t tag_ms = 86400000;
+constexpr uint64_t klick_us = 50000;
+constexpr std::string_view leer = " \t\n\v\f\r";
+
+bool laeuft = false;     // commands are left, or lines to come
+bool vom_strom = false;  // lines are taken as the program gets to them
+bool aufnahme = false;   // a recording (--replay)
+std::string quelle;
+std::deque<Befehl> befehle;
+std::string texte;       // the texts of shots and checks, each ended by a 0 byte
+uint32_t zeilen_nr = 0;
+uint64_t warten_bis = 0;
+std::optional<Befehl> bis_befehl;
+uint64_t bis_grenze = 0;
+std::set<std::string, std::less<>> feldnamen;  // of a state line
+
+int16_t punkt_x(const Befehl& b) { return int16_t(b.zahl & 0xFFFF); }
+int16_t punkt_y(const Befehl& b) { return int16_t(b.zahl >> 16 & 0xFFFF); }
+const char* text(const Befehl& b) { return texte.c_str() + b.zahl; }
+
+uint64_t text_ablegen(const std::string& t) {
+    uint64_t wo = texte.size();
+    texte += t;
+    texte += '\0';
+    return wo;
+}
 
 // The bit of the screen named so, 0 for no screen.
-uint32_t schirm_bit(const std::string& name) {
+uint32_t schirm_bit(std::string_view name) {
     const auto woerter = spielkunde().schirm_woerter;
     for (size_t i = 0; i < woerter.size() && i < 32; ++i)
         if (name == woerter[i]) return 1u << i;
     return 0;
 }
 
-// A number of a command, 0..grenze.
-bool zahl(const std::string& s, int64_t grenze, uint64_t& wert) {
-    auto z = zahl_lesen(s, 0, grenze);
-    if (z) wert = uint64_t(*z);
-    return z.has_value();
+const char* schirm_name() {
+    const Spielkunde& k = spielkunde();
+    return k.schirm_woerter[size_t(k.schirm())];
 }
 
-// Parses one line into zero or more commands; false on a bad line.
-bool zeile_lesen(std::string text, int nr, std::vector<Befehl>& aus) {
-    if (auto k = text.find('#'); k != std::string::npos) text.erase(k);
-    std::istringstream in(text);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    if (w.empty()) return true;
-    const std::string& c = w[0];
-    auto b = [&](Art a) { Befehl x{a}; x.zeile = nr; return x; };
-    uint64_t v1, v2;
-    if (c == "wait" && w.size() == 2 && zahl(w[1], 86400000, v1)) {
-        auto x = b(Art::warten); x.zahl = v1; aus.push_back(x);
-    } else if ((c == "move" || c == "click") && w.size() == 3 && zahl(w[1], vga_breite - 1, v1) &&
-               zahl(w[2], vga_hoehe - 1, v2)) {
-        auto m = b(Art::bewegen); m.x = int16_t(v1); m.y = int16_t(v2); aus.push_back(m);
-        if (c == "click") {
-            auto p = b(Art::druecken); p.zahl = 1; aus.push_back(p);
-            auto wt = b(Art::warten); wt.zahl = 50;
-            aus.push_back(wt);
-            aus.push_back(b(Art::loslassen));
-            aus.push_back(wt);
-        }
-    } else if (c == "press" && w.size() <= 2) {
-        auto p = b(Art::druecken);
-        std::string knopf = w.size() == 2 ? w[1] : "left";
-        p.zahl = knopf == "left" ? 1 : knopf == "right" ? 2 : knopf == "middle" ? 4 : 0;
-        if (!p.zahl) return false;
-        aus.push_back(p);
-    } else if (c == "release" && w.size() == 1) {
-        aus.push_back(b(Art::loslassen));
-    } else if (c == "until" && (w.size() == 2 || w.size() == 3)) {
-        auto u = b(Art::bis);
-        u.zahl = 60000;
-        if (w.size() == 3 && !zahl(w[2], 86400000, u.zahl)) return false;
+// A `state` line: the machine's time, the screen, the game's fields.
+std::string zustand_zeile(uint64_t now) {
+    std::string s = "{\"t\":" + std::to_string(now / 1000) + ",\"screen\":\"" + schirm_name() + '"';
+    if (std::string felder = spielkunde().zustand(); !felder.empty()) s += ',' + felder;
+    return s + '}';
+}
+
+std::optional<uint64_t> zahl(std::string_view s, int64_t grenze) {
+    auto z = zahl_lesen(s, 0, grenze);
+    return z ? std::optional(uint64_t(*z)) : std::nullopt;
+}
+
+// Milliseconds, with up to three decimals, as microseconds.
+std::optional<uint64_t> dauer(std::string_view s) {
+    const size_t punkt = s.find('.');
+    auto ganz = zahl(s.substr(0, punkt), tag_ms);
+    if (!ganz) return std::nullopt;
+    uint64_t us = *ganz * 1000;
+    if (punkt == std::string_view::npos) return us;
+    const std::string_view bruch = s.substr(punkt + 1);
+    auto teil = bruch.size() <= 3 ? zahl(bruch, 999) : std::nullopt;
+    if (!teil) return std::nullopt;
+    for (size_t i = bruch.size(); i < 3; ++i) *teil *= 10;
+    us += *teil;
+    return us <= tag_ms * 1000 ? std::optional(us) : std::nullopt;
+}
+
+// Button bits of a name; 0 for none.
+uint8_t knopf(std::string_view name) { return name == "left" ? 1 : name == "right" ? 2 : name == "middle" ? 4 : 0; }
+
+// A value a state line can hold: whole numbers and texts, in lists of any depth.
+bool zustandswert(const Json& j) {
+    if (!j.is_array()) return j.is_number_integer() || j.is_string();
+    for (const Json& e : j)
+        if (!zustandswert(e)) return false;
+    return true;
+}
+
+// `check`'s JSON: an object of fields that a state line has.
+std::optional<uint64_t> pruefung_lesen(std::string_view json) {
+    if (feldnamen.empty()) {
+        const Json zustand = Json::parse(zustand_zeile(uhr_us()));
+        for (const auto& [name, wert] : zustand.items()) feldnamen.insert(name);
+    }
+    const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || j.empty()) return std::nullopt;
+    for (const auto& [name, wert] : j.items())
+        if (!feldnamen.contains(name) || !zustandswert(wert)) return std::nullopt;
+    return text_ablegen(j.dump(-1, ' ', true));
+}
+
+// Parses one line into a command, or none for a blank one; false on a bad line.
+bool zeile_lesen(std::string_view text, std::optional<Befehl>& aus) {
+    if (auto k = text.find('#'); k != std::string_view::npos) text = text.substr(0, k);
+    std::string_view w[4], rest;
+    size_t n = 0;
+    for (size_t p = text.find_first_not_of(leer); p != std::string_view::npos && n < 4;
+         p = text.find_first_not_of(leer, p)) {
+        const size_t e = std::min(text.find_first_of(leer, p), text.size());
+        w[n++] = text.substr(p, e - p);
+        if (n == 1) rest = text.substr(e);
+        p = e;
+    }
+    if (n == 0) return true;
+    const std::string_view c = w[0];
+    Befehl b{Art::ende, 0, zeilen_nr};
+    if (c == "check") {
+        auto t = pruefung_lesen(rest);
+        if (!t) return false;
+        b = {Art::pruefen, 0, zeilen_nr, *t};
+    } else if (n == 4) {
+        return false;
+    } else if (c == "wait" && n == 2) {
+        auto us = dauer(w[1]);
+        if (!us) return false;
+        b = {Art::warten, 0, zeilen_nr, *us};
+    } else if ((c == "move" || c == "click") && n == 3) {
+        auto x = zahl(w[1], vga_breite - 1), y = zahl(w[2], vga_hoehe - 1);
+        if (!x || !y) return false;
+        b = {c == "move" ? Art::bewegen : Art::klick, 0, zeilen_nr, *x | *y << 16};
+    } else if (c == "press" && n <= 2) {
+        b = {Art::druecken, knopf(n == 2 ? w[1] : "left"), zeilen_nr};
+        if (!b.klein) return false;
+    } else if (c == "release" && n <= 2) {
+        b = {Art::loslassen, n == 2 ? knopf(w[1]) : uint8_t(alle_knoepfe), zeilen_nr};
+        if (!b.klein) return false;
+    } else if (c == "until" && n >= 2) {
+        auto ms = n == 3 ? zahl(w[2], tag_ms) : std::optional<uint64_t>(60000);
+        if (!ms) return false;
         // Every name between the bars must be a screen, the last one too.
+        uint64_t schirme = 0;
         for (size_t von = 0;;) {
             size_t bis = w[1].find('|', von);
             uint32_t bit = schirm_bit(w[1].substr(von, bis - von));
             if (!bit) return false;
-            u.schirme |= bit;
-            if (bis == std::string::npos) break;
+            schirme |= bit;
+            if (bis == std::string_view::npos) break;
             von = bis + 1;
         }
-        aus.push_back(u);
-    } else if (c == "shot" && w.size() == 2 && dateiname_gut(w[1])) {
-        auto s = b(Art::bild); s.datei = w[1]; aus.push_back(s);
-    } else if (c == "key" && w.size() == 2 && taste_namens(w[1])) {
-        auto k = b(Art::taste); k.taste = *taste_namens(w[1]); aus.push_back(k);
-    } else if (c == "state" && w.size() == 1) {
-        aus.push_back(b(Art::zustand));
-    } else if (c == "quit" && w.size() == 1) {
-        aus.push_back(b(Art::ende));
+        b = {Art::bis, 0, zeilen_nr, *ms | schirme << 32};
+    } else if (c == "shot" && n == 2 && dateiname_gut(std::string(w[1]))) {
+        b = {Art::bild, 0, zeilen_nr, text_ablegen(std::string(w[1]))};
+    } else if (c == "key" && n == 2 && taste_namens(std::string(w[1]))) {
+        b = {Art::taste, uint8_t(*taste_namens(std::string(w[1]))), zeilen_nr};
+    } else if (c == "state" && n == 1) {
+        b = {Art::zustand, 0, zeilen_nr};
+    } else if (c == "quit" && n == 1) {
+        b = {Art::ende, 0, zeilen_nr};
     } else {
         return false;
     }
+    aus = b;
     return true;
 }
 
@@ -122,31 +214,30 @@ std::string zeigbar(const std::string& text) {
     return aus;
 }
 
-[[noreturn]] void schlechte_zeile(int nr, const char* warum, const std::string& text) {
-    std::fprintf(stderr, "zelmor: script line %d: %s \"%s\"\n", nr, warum, zeigbar(text).c_str());
+[[noreturn]] void schlechte_zeile(uint32_t nr, const char* warum, const std::string& text) {
+    std::fprintf(stderr, "zelmor: script line %u: %s \"%s\"\n", nr, warum, zeigbar(text).c_str());
     throw ProgrammEnde{2};
 }
-
-bool laeuft = false;     // commands are left, or lines to come
-bool vom_strom = false;  // lines are taken as the program gets to them
-std::string quelle;
-std::deque<Befehl> befehle;
-int zeilen_nr = 0;
-uint64_t warten_bis = 0;
-std::optional<Befehl> bis_befehl;
-uint64_t bis_grenze = 0;
 
 [[noreturn]] void nicht_lesbar(const std::string& warum) {
     std::fprintf(stderr, "zelmor: cannot read script %s: %s\n", quelle.c_str(), warum.c_str());
     throw ProgrammEnde{2};
 }
 
-// One line read into commands; a bad line ends the program.
-void annehmen(const Skriptzeile& z, std::vector<Befehl>& aus) {
+// One line read into a command; a bad line ends the program. A recording's
+// last line without its newline was cut off by the end of its run.
+void annehmen(const Skriptzeile& z) {
     ++zeilen_nr;
     if (z.art == Skriptzeile::fehler) nicht_lesbar(z.text);
     if (z.art == Skriptzeile::zu_lang) schlechte_zeile(zeilen_nr, "longer than 4096 bytes:", z.text);
-    if (!zeile_lesen(z.text, zeilen_nr, aus)) schlechte_zeile(zeilen_nr, "cannot do", z.text);
+    if (aufnahme && z.ohne_ende) {
+        std::fprintf(stderr, "zelmor: the recording's line %u is cut off: replaying up to the line before\n",
+                     zeilen_nr);
+        return;
+    }
+    std::optional<Befehl> b;
+    if (!zeile_lesen(z.text, b)) schlechte_zeile(zeilen_nr, "cannot do", z.text);
+    if (b) befehle.push_back(*b);
 }
 
 // Next command, reading a stream as far as needed. nullopt: none yet
@@ -157,6 +248,8 @@ std::optional<Befehl> naechster(bool blockieren) {
             laeuft = false;
             return std::nullopt;
         }
+        // Every text read so far belonged to commands that have run.
+        texte.clear();
         // On a clock that stands still nothing happens until the next line
         // comes; a signal or the wall-clock limit still ends the program
         // meanwhile.
@@ -167,47 +260,79 @@ std::optional<Befehl> naechster(bool blockieren) {
             laeuft = false;
             return std::nullopt;
         }
-        std::vector<Befehl> neu;
-        annehmen(z, neu);
-        befehle.insert(befehle.end(), neu.begin(), neu.end());
+        annehmen(z);
     }
     Befehl b = befehle.front();
     befehle.pop_front();
     return b;
 }
 
-const char* schirm_name() {
-    const Spielkunde& k = spielkunde();
-    return k.schirm_woerter[size_t(k.schirm())];
+// At most 60 characters of a value.
+std::string kurz(const Json& j) {
+    std::string s = j.dump(-1, ' ', true);
+    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }
 
-// A `state` line: the machine's time, the screen, the game's fields.
-std::string zustand_zeile(uint64_t now) {
-    std::string s = "{\"t\":" + std::to_string(now / 1000) + ",\"screen\":\"" + schirm_name() + '"';
-    if (std::string felder = spielkunde().zustand(); !felder.empty()) s += ',' + felder;
-    return s + '}';
+// Where the state's value first differs from what the check expects, below
+// pfad: false when nowhere.
+bool abweichung(const Json& soll, const Json& ist, std::string& pfad, std::string& werte) {
+    if (soll.is_array() && ist.is_array() && soll.size() == ist.size()) {
+        for (size_t i = 0; i < soll.size(); ++i) {
+            const size_t laenge = pfad.size();
+            pfad += '[' + std::to_string(i) + ']';
+            if (abweichung(soll[i], ist[i], pfad, werte)) return true;
+            pfad.resize(laenge);
+        }
+        return false;
+    }
+    if (soll == ist) return false;
+    werte = "is " + kurz(ist) + ", expected " + kurz(soll);
+    return true;
+}
+
+void pruefen(const Befehl& b, uint64_t now) {
+    const Json soll = Json::parse(text(b)), ist = Json::parse(zustand_zeile(now));
+    for (const auto& [name, wert] : soll.items()) {
+        std::string pfad = name, werte;
+        if (abweichung(wert, ist.contains(name) ? ist[name] : Json(), pfad, werte)) {
+            std::fprintf(stderr, "zelmor: script line %u: check: %s %s\n", b.zeile, pfad.c_str(), werte.c_str());
+            throw ProgrammEnde{5};
+        }
+    }
 }
 
 void ausfuehren(const Befehl& b, uint64_t now) {
     switch (b.art) {
-    case Art::warten: warten_bis = now + b.zahl * 1000; break;
-    case Art::bewegen: eingabe_bewegen(now, b.x, b.y); break;
-    case Art::druecken: eingabe_druecken(now, uint16_t(b.zahl)); break;
-    case Art::loslassen: eingabe_loslassen(now, alle_knoepfe); break;
-    case Art::bis: bis_befehl = b; bis_grenze = now + b.zahl * 1000; break;
-    case Art::bild:
-        if (!bild_speichern(b.datei)) throw ProgrammEnde{4};
+    case Art::warten: warten_bis = now + b.zahl; break;
+    case Art::bewegen: eingabe_bewegen(now, punkt_x(b), punkt_y(b)); break;
+    case Art::klick:
+        eingabe_bewegen(now, punkt_x(b), punkt_y(b));
+        eingabe_druecken(now, 1);
+        // Then 50 ms, the release, 50 ms.
+        befehle.push_front({Art::warten, 0, b.zeile, klick_us});
+        befehle.push_front({Art::loslassen, alle_knoepfe, b.zeile});
+        befehle.push_front({Art::warten, 0, b.zeile, klick_us});
         break;
-    case Art::taste: taste_druecken(b.taste); break;
+    case Art::druecken: eingabe_druecken(now, b.klein); break;
+    case Art::loslassen: eingabe_loslassen(now, b.klein); break;
+    case Art::bis:
+        bis_befehl = b;
+        bis_grenze = now + (b.zahl & 0xFFFFFFFF) * 1000;
+        break;
+    case Art::bild:
+        if (!bild_speichern(text(b))) throw ProgrammEnde{4};
+        break;
+    case Art::taste: taste_druecken(Taste(b.klein)); break;
     case Art::zustand:
         std::printf("%s\n", zustand_zeile(now).c_str());
         std::fflush(stdout);
         break;
+    case Art::pruefen: pruefen(b, now); break;
     case Art::ende: throw ProgrammEnde{0};
     }
 }
 
-bool bis_erfuellt() { return bis_befehl->schirme >> spielkunde().schirm() & 1; }
+bool bis_erfuellt() { return bis_befehl->zahl >> 32 >> spielkunde().schirm() & 1; }
 
 Steuerschritt schritt(uint64_t now, bool uhr_steht) {
     while (laeuft) {
@@ -217,8 +342,8 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
                 bis_befehl.reset();
                 continue;
             } else if (now >= bis_grenze) {
-                std::fprintf(stderr, "zelmor: script line %d: the screen did not come within %llu ms (now: %s)\n",
-                             bis_befehl->zeile, (unsigned long long)bis_befehl->zahl, schirm_name());
+                std::fprintf(stderr, "zelmor: script line %u: the screen did not come within %llu ms (now: %s)\n",
+                             bis_befehl->zeile, (unsigned long long)(bis_befehl->zahl & 0xFFFFFFFF), schirm_name());
                 throw ProgrammEnde{3};
             } else {
                 return {bis_grenze};
@@ -236,30 +361,59 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
 
 }  // namespace
 
-void skript_starten(const std::string& pfad) {
+void skript_starten(const std::string& pfad, bool ist_aufnahme) {
     befehle.clear();
+    texte.clear();
+    feldnamen.clear();
     zeilen_nr = 0;
     warten_bis = 0;
     bis_befehl.reset();
+    aufnahme = ist_aufnahme;
     quelle = pfad == "-" ? "from standard input" : pfad;
     std::string warum;
     if (!quelle_oeffnen(pfad, warum)) nicht_lesbar(warum);
     vom_strom = !quelle_ist_datei();
     if (!vom_strom) {
-        // A file is checked whole: a bad line ends the program before anything runs.
-        std::vector<Befehl> alle;
-        for (Skriptzeile z; (z = quelle_lesen(0)).art != Skriptzeile::ende;) annehmen(z, alle);
-        befehle.assign(alle.begin(), alle.end());
+        // A file is checked whole: a bad line ends the program before
+        // anything runs. A signal or --max-wall ends it meanwhile too.
+        for (Skriptzeile z; (z = quelle_lesen(0)).art != Skriptzeile::ende;) {
+            anforderung_pruefen();
+            annehmen(z);
+        }
         quelle_schliessen();
     }
     laeuft = true;
     steuerung_setzen(schritt);
 }
 
+void skript_spielende() {
+    if (!aufnahme) return;
+    // The recording's last check: its wait never comes to pass, as the
+    // game has ended. Input left for the game means it ended too early.
+    const uint64_t now = uhr_us();
+    while (auto b = naechster(false)) {
+        switch (b->art) {
+        case Art::warten:
+        case Art::bis: break;
+        case Art::bewegen:
+        case Art::klick:
+        case Art::druecken:
+        case Art::loslassen:
+            std::fprintf(stderr, "zelmor: script line %u: the game ended at %llu ms, before this line\n", b->zeile,
+                         (unsigned long long)(now / 1000));
+            throw ProgrammEnde{5};
+        case Art::ende: return;
+        default: ausfuehren(*b, now);
+        }
+    }
+}
+
 void skript_beenden() {
     steuerung_setzen(nullptr);
     quelle_schliessen();
     laeuft = false;
+    aufnahme = false;
     befehle.clear();
+    texte.clear();
     bis_befehl.reset();
 }

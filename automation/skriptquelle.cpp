@@ -36,7 +36,7 @@ public:
             if (puffer.size() > skript_zeile_max) return zu_lang(puffer);
             if (ende) {
                 if (puffer.empty()) return {Skriptzeile::ende, {}};
-                return {Skriptzeile::zeile, std::exchange(puffer, {})};
+                return {Skriptzeile::zeile, std::exchange(puffer, {}), true};
             }
             char stueck[4096];
             ssize_t n = read(fd, stueck, sizeof stueck);
@@ -130,7 +130,11 @@ Skriptzeile quelle_lesen(int warten_ms) {
     if (datei) return datei->lesen();
     if (!strom) return {Skriptzeile::ende, {}};
     std::unique_lock lock(strom->m);
-    if (!strom->neu.wait_for(lock, std::chrono::milliseconds(warten_ms), [] { return !strom->zeilen.empty(); }))
+    // Asked without waiting (as time passes in a window, at every read of
+    // the mouse), no wait on the condition: even a wait that has timed out
+    // before it begins puts the program to sleep and wakes it.
+    auto da = [] { return !strom->zeilen.empty(); };
+    if (warten_ms == 0 ? !da() : !strom->neu.wait_for(lock, std::chrono::milliseconds(warten_ms), da))
         return {Skriptzeile::noch_nicht, {}};
     // The end and the errors stay: the thread has stopped after them.
     if (strom->zeilen.front().art != Skriptzeile::zeile) return strom->zeilen.front();

@@ -17,6 +17,7 @@ struct Skriptzeile {
         fehler,     // text says why the script cannot be read
     } art;
     std::string text;
+    bool ohne_ende = false;  // the last line, without its newline
 };
 
 // "-" is standard input. False, with the reason in `warum`, when the script

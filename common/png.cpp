@@ -19,13 +19,15 @@ bool bild_schreiben(FILE* f, int breite, int hoehe, const uint32_t* pixel, bool 
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fehler, png_warnung);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = false;
+    // Made before setjmp: libpng's longjmp on a failed write must not skip
+    // a destructor (the row would leak, and the jump is undefined).
+    const int kanaele = alpha ? 4 : 3;
+    std::vector<uint8_t> zeile(size_t(breite) * kanaele);
     if (info && !setjmp(png_jmpbuf(png))) {
         png_init_io(png, f);
-        const int kanaele = alpha ? 4 : 3;
         png_set_IHDR(png, info, breite, hoehe, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
-        std::vector<uint8_t> zeile(size_t(breite) * kanaele);
         for (int y = 0; y < hoehe; ++y) {
             for (int x = 0; x < breite; ++x) {
                 const uint32_t p = pixel[size_t(y) * breite + x];

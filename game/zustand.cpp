@@ -35,18 +35,22 @@ void liste(std::string& s, const char* name, const auto& werte) {
     zahlen(s, werte);
 }
 
+std::string brett() {
+    std::string s = "\"feld1\":[";
+    for (int c = 0; c < 12; ++c) {
+        if (c) s += ',';
+        zahlen(s, feld1[c]);
+    }
+    return s + "]";
+}
+
 }  // namespace
 
 void schirm(Schirm s) { gesetzt = s; }
 Schirm schirm_gesetzt() { return gesetzt; }
 
 std::string spiel_zustand() {
-    std::string s = "\"feld1\":[";
-    for (int c = 0; c < 12; ++c) {
-        if (c) s += ',';
-        zahlen(s, feld1[c]);
-    }
-    s += "]";
+    std::string s = brett();
     feld(s, "spalte", spalte);
     feld(s, "zeile", zeile);
     feld(s, "ri", ri);
@@ -64,5 +68,11 @@ std::string spiel_zustand() {
     feld(s, "cmf_status", cmf_status_lesen());
     feld(s, "mx", mx);
     feld(s, "my", my);
+    return s;
+}
+
+std::string spiel_pruefstand() {
+    std::string s = brett();
+    liste(s, "punkte", punkte);
     return s;
 }

@@ -28,3 +28,5 @@ Schirm schirm_gesetzt();
 
 // The game's fields of a `state` line, as JSON members without braces.
 std::string spiel_zustand();
+// Of them the board and the scores, which a recording checks after each pick.
+std::string spiel_pruefstand();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "common/png.h"
 #include "host/textbild.h"
@@ -24,6 +25,7 @@ bool als_png(const char* datei) {
 
 void fotoordner_setzen(const std::string& o) { ordner = o; }
 const std::string& fotoordner() { return ordner; }
+std::string fotopfad(const std::string& name) { return (std::filesystem::path(ordner) / name).string(); }
 
 bool dateiname_gut(const std::string& n) {
     if (n.empty() || n.find_first_not_of('.') == std::string::npos) return false;
@@ -41,7 +43,7 @@ bool bild_speichern(const std::string& name) {
         std::fprintf(stderr, "zelmor: cannot write %s: the folder the program started in is gone\n", name.c_str());
         return false;
     }
-    std::string pfad = ordner + "/" + name;
+    std::string pfad = fotopfad(name);
     if (!als_png(pfad.c_str())) {
         std::fprintf(stderr, "zelmor: cannot write %s: %s\n", pfad.c_str(), std::strerror(errno));
         return false;

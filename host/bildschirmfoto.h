@@ -7,6 +7,8 @@
 // The folder, set at start; "" when the folder the program started in is gone.
 void fotoordner_setzen(const std::string& ordner);
 const std::string& fotoordner();
+// A file in it ("/" and a trailing '/' of the folder not doubled).
+std::string fotopfad(const std::string& name);
 
 // A plain file name: letters, digits, '-', '_' and '.', not only dots.
 bool dateiname_gut(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/aufnahme.h"
 #include "host/spielkunde.h"
 #include "pc/uhr.h"
 
@@ -51,7 +52,9 @@ bool zusammenlegen() {
 
 void einreihen(uint64_t t, Zeiger z) {
     zuletzt = z;
-    zuletzt_t = std::max(zuletzt_t, t);
+    // What comes after a poll happened after it, also in the same
+    // microsecond of machine time.
+    zuletzt_t = std::max({zuletzt_t, t, uint64_t(letzte_abfrage + 1)});
     if (anzahl == platz && an(anzahl - 1).z.tasten == z.tasten) {
         an(anzahl - 1) = {zuletzt_t, z};
         return;
@@ -78,6 +81,7 @@ void wirken(uint64_t t, Taste taste) {
     case Tastenklick::vorspann_ende:
         eilt = true;
         eil_abfragen = 0;
+        aufnahme_taste(taste);
         break;
     case Tastenklick::spaeter: offen = taste; break;
     }
@@ -107,14 +111,19 @@ void eingabe_loslassen(uint64_t t, uint16_t knoepfe) {
 void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
 
 Zeiger eingabe_abfragen(uint64_t now) {
+    // A key waiting for its moment acts before this poll reads anything,
+    // as a key pressed just before it would.
+    if (offen) wirken(now, *offen);
     if (eilt && !spielkunde().im_vorspann()) eilt = false;
+    Abfrage a{now, geliefert};
     if (eilt) {
+        a.eilt = true;
+        aufnahme_abfrage(a);
         // Two polls up, two down: each of the intro's waits sees a fresh press.
         Zeiger z = geliefert;
         z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
         return z;
     }
-    if (offen) wirken(now, *offen);
     if (int64_t(now) > letzte_abfrage + int64_t(pause_us))
         for (uint32_t i = 0; i < anzahl; ++i)
             if (int64_t(an(i).t) > letzte_abfrage && an(i).t + pause_us < now) an(i).verpasst = true;
@@ -130,6 +139,8 @@ Zeiger eingabe_abfragen(uint64_t now) {
             while (n < anzahl && an(n).verpasst) z = an(n++).z;
             if (z.tasten != geliefert.tasten) gelesen = 0;
             geliefert = z;
+            a.verpasst_anfang = Eingang{an(0).t, an(0).z};
+            a.verpasst = Eingang{an(n - 1).t, z};
             while (n--) entnehmen();
             break;
         }
@@ -138,6 +149,8 @@ Zeiger eingabe_abfragen(uint64_t now) {
         if (z.tasten == geliefert.tasten) {
             gesprungen |= woanders;
             geliefert = z;
+            if (!a.weg && (z.x != a.vorher.x || z.y != a.vorher.y)) a.weg = Eingang{an(0).t, z};
+            a.lauf = Eingang{an(0).t, z};
             entnehmen();
             continue;
         }
@@ -146,14 +159,18 @@ Zeiger eingabe_abfragen(uint64_t now) {
             // Where it happened first, the buttons with the next poll.
             geliefert.x = z.x;
             geliefert.y = z.y;
+            a.dahin = Eingang{now, geliefert};
             break;
         }
         geliefert = z;
         gelesen = 0;
+        a.knopf = Eingang{an(0).t, z};
         entnehmen();
         break;
     }
     gelesen = std::min(gelesen + 1, 2);
+    if (anzahl) a.wartend = an(0).t;
+    aufnahme_abfrage(a);
     return geliefert;
 }
 

@@ -11,6 +11,7 @@
 // What happened while the game read no mouse for longer than two
 // refreshes (a pause, an animation) is seen as the mouse was at the end,
 // as the driver would have shown it: a click made then never arrives.
+// What each poll took from the queue goes to the recorder (host/aufnahme.h).
 #include <cstdint>
 
 #include "host/tasten.h"
@@ -18,7 +19,8 @@
 
 inline constexpr uint16_t alle_knoepfe = 7;
 
-// Times never go back: a stamp before the last one counts as the last one.
+// Times never go back: a stamp before the last one counts as the last one,
+// and one at or before the last poll as the microsecond after it.
 void eingabe_bewegen(uint64_t t, int16_t x, int16_t y);
 void eingabe_druecken(uint64_t t, uint16_t knoepfe);
 void eingabe_loslassen(uint64_t t, uint16_t knoepfe);

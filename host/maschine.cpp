@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <sys/time.h>
 #include <unistd.h>
@@ -33,23 +34,32 @@ Steuerung steuerung = nullptr;
 std::atomic<int> angefordert{-1};
 std::atomic<bool> wand_erreicht{false};
 uint64_t zeitgrenze = UINT64_MAX;
+// The last step of the time loop: its machine time, whether it was the
+// first at that time, and whether the backend is letting time pass since.
+int64_t schritt_zeit = -1;
+bool schritt_erster = true;
+bool im_lauf = false;
 
 // Ending signals; SIGALRM is the --max-wall watchdog.
 const int signale[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM};
 struct sigaction vorher[std::size(signale)];
 bool gefangen[std::size(signale)];
 
-void signal_ende(int nr) {
-    if (nr == SIGALRM) wand_erreicht = true;
+// The watchdog's alarm comes from the kernel's timer; one sent by another
+// process (si_code <= 0) ends the run as the other signals do.
+void signal_ende(int nr, siginfo_t* info, void*) {
+    bool wand = nr == SIGALRM && info->si_code > 0 && optionen.max_wall;
+    if (wand) wand_erreicht = true;
     int frei = -1;
-    angefordert.compare_exchange_strong(frei, nr == SIGALRM ? 3 : 0);
+    angefordert.compare_exchange_strong(frei, wand ? 3 : 0);
 }
 
 // No SA_RESTART: a read or write the program is blocked in returns, and the
 // request is seen at once.
 void signale_fangen() {
     struct sigaction sa{};
-    sa.sa_handler = signal_ende;
+    sa.sa_sigaction = signal_ende;
+    sa.sa_flags = SA_SIGINFO;
     sigemptyset(&sa.sa_mask);
     for (size_t i = 0; i < std::size(signale); ++i) {
         sigaction(signale[i], nullptr, &vorher[i]);
@@ -79,11 +89,7 @@ void wand_wecker(uint64_t ms) {
 
 // Ends the run the way a window close would, from wherever time passes.
 void anforderungen_pruefen(uint64_t now) {
-    int code = angefordert.exchange(-1);
-    if (code >= 0 && wand_erreicht)
-        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
-                     (unsigned long long)*optionen.max_wall);
-    if (code >= 0) throw ProgrammEnde{code};
+    anforderung_pruefen();
     if (now >= zeitgrenze) {
         std::fprintf(stderr, "zelmor: %llu ms of machine time have passed (--max-time)\n",
                      (unsigned long long)*optionen.max_time);
@@ -108,11 +114,13 @@ void pfade_festlegen() {
                          pfad.c_str(), grund.c_str());
             throw ProgrammEnde{2};
         }
-        pfad = hier + "/" + pfad;
+        pfad = (std::filesystem::path(hier) / pfad).string();
     };
     absolut(optionen.shots, "--shots");
     absolut(optionen.script, "--script");
     absolut(optionen.wav, "--wav");
+    absolut(optionen.record, "--record");
+    absolut(optionen.replay, "--replay");
     if (optionen.shots.empty()) optionen.shots = hier;
 }
 
@@ -123,7 +131,7 @@ public:
     void laufen_bis(uint64_t us) override { maschine_laufen_bis(us); }
     Zeiger maus() override { return eingabe_abfragen(jetzt()); }
     int taste_warten() override { return backend->taste_warten(); }
-    uint32_t saat() override { return optionen.seed ? *optionen.seed : uint32_t(time(nullptr)); }
+    uint32_t saat() override { return *optionen.seed; }
 } pc_wirt_;
 
 // A folder with none of the game's files is most likely the wrong one; an
@@ -156,12 +164,27 @@ void ende_anfordern(int code) {
 }
 bool ende_steht_an() { return angefordert >= 0; }
 
+void anforderung_pruefen() {
+    int code = angefordert.exchange(-1);
+    // The alarm may have lost to another signal that came first.
+    if (code == 3 && wand_erreicht)
+        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
+                     (unsigned long long)*optionen.max_wall);
+    if (code >= 0) throw ProgrammEnde{code};
+}
+
+uint64_t maschine_augenblick() {
+    uint64_t m = backend ? backend->jetzt() : 0;
+    return (im_lauf ? int64_t(m) > schritt_zeit : schritt_erster) ? m : m + 1;
+}
+
 void steuerung_setzen(Steuerung s) { steuerung = s; }
 
 void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit) {
     optionen = o;
     spielkunde_setzen(kunde);
     lautstaerke_setzen(o.volume.value_or(lautstaerke_vorgabe));
+    musik_da_setzen(false);
     tasten_zuruecksetzen();
     eingabe_zuruecksetzen();
     angefordert = -1;
@@ -171,6 +194,8 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
     pfade_festlegen();
     fotoordner_setzen(optionen.shots);
     if (!optionen.sprache) optionen.sprache = Sprache::de;
+    // Taken from the clock once, so that a recording can name it.
+    if (!optionen.seed) optionen.seed = uint32_t(time(nullptr));
     // Another edition's data set is a folder of its own beside the German one.
     const std::string ausgabe = *optionen.sprache == Sprache::de ? "" : sprache_wort(*optionen.sprache);
     optionen.data = datenort(o.data, spielkunde().kennzeichen, ausgabe);
@@ -188,6 +213,9 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
     backend = o.headless || !echtzeit ? backend_headless(o) : echtzeit(o);
     if (!backend) throw ProgrammEnde{2};
     zeitgrenze = o.max_time ? *o.max_time * 1000 : UINT64_MAX;
+    schritt_zeit = -1;
+    schritt_erster = true;
+    im_lauf = false;
 
     // A machine with the card has BLASTER set and its driver loaded; one
     // without a sound output is a machine without the card.
@@ -195,9 +223,11 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
         unsetenv("BLASTER");
     } else if (backend->ton_oeffnen()) {
         fm_installieren();
+        musik_da_setzen(true);
         setenv("BLASTER", "A220 I5 D1 T4", 0);
     } else {
         std::fprintf(stderr, "zelmor: no audio device, playing without music\n");
+        o.nosound = optionen.nosound = true;
     }
 }
 
@@ -214,6 +244,9 @@ bool maschine_beenden() {
 void maschine_laufen_bis(uint64_t ziel) {
     for (;;) {
         uint64_t now = backend->jetzt();
+        schritt_erster = int64_t(now) > schritt_zeit;
+        schritt_zeit = int64_t(now);
+        im_lauf = false;
         anforderungen_pruefen(now);
         uint64_t weck = UINT64_MAX;
         if (steuerung) {
@@ -225,6 +258,7 @@ void maschine_laufen_bis(uint64_t ziel) {
             }
         }
         if (now >= ziel) return;
+        im_lauf = true;
         backend->laufen_bis(std::min({ziel, weck, zeitgrenze}));
     }
 }

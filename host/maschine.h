@@ -24,3 +24,13 @@ void maschine_laufen_bis(uint64_t us);
 // Requests from outside (signals, window close) are checked as time passes.
 void ende_anfordern(int code);
 bool ende_steht_an();
+// Ends the run at once (throws ProgrammEnde) when one was requested or
+// --max-wall has passed: for work that lets no machine time pass, such as
+// checking a long script.
+void anforderung_pruefen();
+
+// The machine time at which a steering finds the game as it is now: it
+// acts at the first step of the time loop that reaches that time, and now
+// may be later in the same instant (a wait begun after the game's code ran
+// in it), so then the next microsecond, inside the wait.
+uint64_t maschine_augenblick();

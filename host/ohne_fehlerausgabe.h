@@ -12,4 +12,9 @@ public:
 
 private:
     int alt;
+    int aussen;  // the real standard error before this object
 };
+
+// Where a line that must be seen goes, silenced or not: the real standard
+// error. For handlers that may run in the middle of a silenced call.
+int fehlerausgabe();

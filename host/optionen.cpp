@@ -23,6 +23,9 @@ const char* const hilfe =
     "  --seed N         seed the random generator with N instead of the clock\n"
     "  --headless       no window, no audio device, virtual clock\n"
     "  --script FILE    drive the pointer from a script; '-' reads it from standard input\n"
+    "  --record FILE    write what the game receives into FILE, a script that replays it\n"
+    "  --replay FILE    play a recording back (in the window at its pace, Esc ends it;\n"
+    "                   with --headless at once), with the seed and sound it names\n"
     "  --shots DIR      where screenshots go (default: the directory the program was started in)\n"
     "  --wav FILE       headless: write the music that plays to a WAV file\n"
     "  --max-time MS    headless: end with exit code 3 after MS ms of machine time\n"
@@ -32,8 +35,9 @@ const char* const hilfe =
     "answers no in a question and goes on at the end of a game; Space goes on\n"
     "where the game waits for a click; M mutes, + and - change the volume;\n"
     "F11 or Alt+Enter fullscreen; F12 screenshot.\n"
-    "The window's size, place and fullscreen, the volume and the renderer are kept in\n"
-    "$XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when unset).\n"
+    "What the player changes in the window (its size, place and fullscreen, the volume)\n"
+    "is kept in $XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when\n"
+    "unset); options on the command line hold for their run only.\n"
     "--language en: the English edition, its words and its data set (the folder en\n"
     "beside the German one; with --data DIR only the program's own words). A line\n"
     "`language = en' under [game] in that file makes it the default of window runs.\n"
@@ -43,7 +47,8 @@ const char* const hilfe =
     "Exit codes: 0  a normal end (quit, window closed, a signal, a script's end)\n"
     "            2  bad usage, a bad or unreadable script, no display or the display lost\n"
     "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
-    "            4  an output file (WAV, PNG) could not be written\n";
+    "            4  an output file (WAV, a script's shot, a recording) could not be written\n"
+    "            5  a script's `check' (a recording's) found the game otherwise\n";
 
 constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
 constexpr const char* sprach_woerter[] = {"de", "en"};
@@ -95,9 +100,15 @@ int optionen_lesen(int argc, char** argv, Optionen& o) {
             o.square_pixels = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--data" || a == "--script" || a == "--shots" || a == "--wav") {
+        } else if (a == "--data" || a == "--script" || a == "--shots" || a == "--wav" || a == "--record" ||
+                   a == "--replay") {
             if (!braucht() || !*wert) return fehler("missing value for", a.c_str());
-            (a == "--data" ? o.data : a == "--script" ? o.script : a == "--shots" ? o.shots : o.wav) = wert;
+            (a == "--data"     ? o.data
+             : a == "--script" ? o.script
+             : a == "--shots"  ? o.shots
+             : a == "--wav"    ? o.wav
+             : a == "--record" ? o.record
+                               : o.replay) = wert;
         } else if (a == "--scale") {
             auto n = zahl(1, 16);
             if (!n) return fehler("--scale takes 1..16, not", wert);
@@ -128,5 +139,8 @@ int optionen_lesen(int argc, char** argv, Optionen& o) {
     }
     if (!o.headless && (!o.wav.empty() || o.max_time))
         return fehler("--wav and --max-time go with --headless", nullptr);
+    if (!o.replay.empty() && !o.script.empty()) return fehler("--replay and --script both steer: give one", nullptr);
+    if (!o.replay.empty() && (o.seed || o.sprache || o.nosound))
+        return fehler("--replay takes the seed, the language and the sound from the recording", nullptr);
     return -1;
 }

@@ -17,11 +17,13 @@ struct Optionen {
     int scale = 3;
     bool scale_gegeben = false;            // --scale wins over the remembered size
     bool square_pixels = false;
-    std::optional<Renderer> renderer;      // --renderer, else remembered, else auto
+    std::optional<Renderer> renderer;      // --renderer, else auto
     std::optional<Sprache> sprache;        // --language, else the settings file's, else German
     std::optional<uint32_t> seed;
     bool headless = false;
     std::string script;                    // "" none, "-" standard input
+    std::string record;                    // a recording to write, "" none
+    std::string replay;                    // a recording to play back, "" none
     std::string shots;                     // "" the start directory
     std::string wav;
     std::optional<uint64_t> max_time;

@@ -13,6 +13,8 @@ Spielkunde kunde = {
     [] { return 0; },
     nur_text,
     [] { return std::string(); },
+    [] { return std::string(); },
+    [] { return true; },
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // What the port knows of the game it carries: what its keys stand for on
 // the screen shown now, where the game draws its own pointer, which files
 // make up the data set, the screens' names and the game's fields for a
-// script. The part that knows the game fills it and main hands it over at
+// script and a recording. The part that knows the game fills it and main hands it over at
 // start: every host and the automation ask it, none of them knows the game.
 #include <cstdint>
 #include <span>
@@ -33,6 +33,11 @@ struct Spielkunde {
     int (*schirm)();
     std::span<const char* const> schirm_woerter;
     std::string (*zustand)();       // the game's fields of a `state` line, JSON members
+    // The fields a recording checks after each pick (the board and the
+    // scores), JSON members; and whether the game rests, nothing being
+    // carried out between two screens that take input.
+    std::string (*pruefstand)();
+    bool (*ruht)();
 };
 
 // Until main hands the game's over: a game of no screens and no files.

@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <string_view>
+#include <iterator>
 
 #include "host/audio/lautstaerke.h"
+#include "host/aufnahme.h"
 #include "host/bildschirmfoto.h"
 #include "host/eingabe.h"
 #include "pc/uhr.h"
@@ -25,17 +26,23 @@ void melden(std::string text) {
     meldung_neu = true;
 }
 
-void lautstaerke_melden() {
+// M, + and -, said in the title; without any music there is nothing to set.
+void lautstaerke_taste(Taste t) {
+    if (!musik_da()) return melden("no music");
+    if (t == Taste::m)
+        stumm_umschalten();
+    else
+        lautstaerke_setzen(lautstaerke() + (t == Taste::plus ? lautstaerke_schritt : -lautstaerke_schritt));
     melden(stumm() ? "muted" : "volume " + std::to_string(lautstaerke()) + "%");
 }
 
 // F12: the picture into the next free zelmor-NNNN.png of the shots folder.
+// A player's key: a failure is said (title, standard error), the game goes on.
 void bildschirmfoto() {
-    const std::string& ordner = fotoordner();
     for (int n = 1; n < 10000; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "zelmor-%04d.png", n);
-        std::string pfad = ordner.empty() ? name : ordner + "/" + name;
+        std::string pfad = fotopfad(name);
         struct stat st;
         if (stat(pfad.c_str(), &st) == 0) continue;
         if (bild_speichern(name)) {
@@ -47,33 +54,33 @@ void bildschirmfoto() {
         }
         return;
     }
+    std::fprintf(stderr, "zelmor: no free screenshot name in %s\n", fotoordner().c_str());
     melden("no free screenshot name");
 }
+
+constexpr const char* tasten_woerter[] = {"esc", "space", "m", "plus", "minus", "f11", "f12"};
+static_assert(std::size(tasten_woerter) == size_t(Taste::f12) + 1);
 
 }  // namespace
 
 std::optional<Taste> taste_namens(const std::string& name) {
-    constexpr std::pair<std::string_view, Taste> namen[] = {
-        {"esc", Taste::esc},   {"space", Taste::space}, {"m", Taste::m},     {"plus", Taste::plus},
-        {"minus", Taste::minus}, {"f11", Taste::f11},   {"f12", Taste::f12}};
-    for (auto [n, t] : namen)
-        if (n == name) return t;
+    for (size_t i = 0; i < std::size(tasten_woerter); ++i)
+        if (name == tasten_woerter[i]) return Taste(i);
     return std::nullopt;
 }
 
+const char* taste_wort(Taste t) { return tasten_woerter[size_t(t)]; }
+
 void taste_druecken(Taste t) {
+    // Esc and Space reach the game as what they stand for, the input queue
+    // records that; the others act on the port alone.
+    if (t != Taste::esc && t != Taste::space) aufnahme_taste(t);
     switch (t) {
     case Taste::esc:
     case Taste::space: eingabe_taste(uhr_us(), t); break;
     case Taste::m:
-        stumm_umschalten();
-        lautstaerke_melden();
-        break;
     case Taste::plus:
-    case Taste::minus:
-        lautstaerke_setzen(lautstaerke() + (t == Taste::plus ? lautstaerke_schritt : -lautstaerke_schritt));
-        lautstaerke_melden();
-        break;
+    case Taste::minus: lautstaerke_taste(t); break;
     case Taste::f11: ++vollbild_wechsel; break;
     case Taste::f12: bildschirmfoto(); break;
     }

@@ -9,6 +9,7 @@
 enum class Taste : uint8_t { esc, space, m, plus, minus, f11, f12 };
 
 std::optional<Taste> taste_namens(const std::string& name);  // esc space m plus minus f11 f12
+const char* taste_wort(Taste t);
 void taste_druecken(Taste t);
 
 // F11 asked the window to switch fullscreen (headless nobody asks).

@@ -1,8 +1,13 @@
 #include "pc/dateien.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
-#include <dirent.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,12 +33,33 @@ std::vector<std::string> kandidaten(const char* name) {
     return treffer;
 }
 
+// A named pipe, a device or a folder in place of a data file would block
+// the game or never end: opened without waiting, anything but a regular
+// file counts as missing, said once a name.
+std::FILE* oeffnen(const char* name) {
+    int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        static std::set<std::string> gemeldet;
+        if (gemeldet.insert(name).second)
+            std::fprintf(stderr, "zelmor: %s is not a regular file; the game takes it as missing\n", name);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+}
+
 }  // namespace
 
 std::FILE* dos_oeffnen(const char* name) {
-    if (std::FILE* f = std::fopen(name, "rb")) return f;
+    if (std::FILE* f = oeffnen(name)) return f;
     if (!*name || std::strchr(name, '/')) return nullptr;
     for (const std::string& n : kandidaten(name))
-        if (std::FILE* f = std::fopen(n.c_str(), "rb")) return f;
+        if (n != name)
+            if (std::FILE* f = oeffnen(n.c_str())) return f;
     return nullptr;
 }

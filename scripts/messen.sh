@@ -149,43 +149,168 @@ fenster_schliessen() {
   [ "$zelmor_code" = 0 ] || fehler "the window program ended with code $zelmor_code"
 }
 
-# The menu cycling its colours, without sound; then a game waiting for
-# the first pick.
-fenster_starten "$zelmor" --data "$daten" --nosound
+# Wake-ups a second (voluntary context switches of all the program's
+# threads: it asked to sleep) and CPU over 10 s, on the screen shown now.
+wecker() {
+  local t summe=0
+  for t in /proc/"$1"/task/*; do
+    summe=$((summe + $(awk '$1 == "voluntary_ctxt_switches:" { print $2 }' "$t/status")))
+  done
+  echo "$summe"
+}
+schirm_messen() {
+  local w c
+  w=$(wecker "$zelmor_pid") c=$(cpu_s "$zelmor_pid")
+  sleep 10
+  schirmwert="$(( ($(wecker "$zelmor_pid") - w) / 10 )) / s, $(awk -v a="$c" -v b="$(cpu_s "$zelmor_pid")" \
+    'BEGIN { printf "%.1f%%", (b - a) * 10 }')"
+}
+schirmzeilen=()
+schirm_zeile() { schirmzeilen+=("$(printf '| %-44s | %-26s | %-26s |' "$1" "$2" "$3")"); }
+
+# The window measured from outside, on the X server (scripts/messfuehler.c).
+cc -O2 -o "$ARBEIT/messfuehler" "$hier/scripts/messfuehler.c" -lX11 -lXtst ||
+  fehler "cannot build the probe (libx11-dev, libxtst-dev)"
+# Window pixels of game pixel (gx, gy), as the window is now.
+fensterpunkt() {
+  local b h
+  eval "$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=/b=/p; s/^HEIGHT=/h=/p')"
+  awk -v b="$b" -v h="$h" "$ABBILDUNG"' BEGIN { abbilden('"$1"', '"$2"'); print wx, wy }'
+}
+# Median and largest of the numbers on standard input, us, in ms.
+median_max() {
+  sort -n | awk '$1 >= 0 { w[++n] = $1 } $1 < 0 { weg++ }
+    END { printf "median %.1f ms, at most %.1f ms%s", w[int((n + 1) / 2)] / 1000, w[n] / 1000,
+      weg ? " (" weg " not seen)" : "" }'
+}
+
+# Run A, no script: the intro waiting at its first "KLICK", the menu, a
+# game waiting for the first pick, the farewell.
+fenster_ohne_menu() {
+  zelmor_starten env "$@"
+  fenster_finden
+}
+fenster_ohne_menu "$zelmor" --data "$daten" --nosound
+sleep 25
+schirm_messen; intro_ohne=$schirmwert
+menu_erreichen
+zeigen_auf 280 120
+sleep 1
 messung
 zeile "CPU while the menu cycles, $weg, --nosound" "<= 2.5% core" "$messwert"
 zeile "memory, window (VmHWM; RssAnon = the program's own)" "<= 32 MB" "$speicherwert"
+schirm_messen; menu_ohne=$schirmwert
+# Frame pacing: the times between changes of the colour ring (game row
+# 38), read back as fast as the server answers.
+read -r rx ry < <(fensterpunkt 60 36)
+"$ARBEIT/messfuehler" "$fenster" takt 10 "$rx" "$ry" 600 12 >"$ARBEIT/takt"
+zeile "frame pacing, pictures seen by another X client: p1 / median / p99" "14.29 +- 1 ms" \
+  "$(sort -n "$ARBEIT/takt" | awk '{ w[NR] = $1 } END { printf "%.2f / %.2f / %.2f ms (%d)",
+    w[int(NR * 0.01) + 1] / 1000, w[int((NR + 1) / 2)] / 1000, w[int(NR * 0.99)] / 1000, NR }')"
+# A click on the direction's box to its mark changing (100 clicks).
+read -r kx ky < <(fensterpunkt 187 149)
+read -r mx my < <(fensterpunkt 184 149)
+"$ARBEIT/messfuehler" "$fenster" klick 100 "$kx" "$ky" $((mx - 2)) $((my - 2)) 24 12 >"$ARBEIT/klick"
+zeile "a click on a menu box to its mark (100 clicks)" "median <= 23 ms" "$(median_max <"$ARBEIT/klick")"
 klicken 36 162
 sleep 3
 messung
-zeile "CPU while a game waits for a click, --nosound" "<= 0.5% core" "$messwert"
-fenster_schliessen
+zeile "CPU while a game waits for a click, --nosound" "<= 0.3% core" "$messwert"
+schirm_messen; spiel_ohne=$schirmwert
+# The game's own pointer following a move (100 moves between two places).
+read -r ax ay < <(fensterpunkt 60 60)
+read -r bx by < <(fensterpunkt 160 120)
+"$ARBEIT/messfuehler" "$fenster" folgen 100 "$ax" "$ay" "$bx" "$by" 20 20 >"$ARBEIT/folgen"
+zeile "the game's pointer following a move (100 moves)" "median <= 10 ms, max 16.3" \
+  "$(median_max <"$ARBEIT/folgen")"
+klicken 280 190
+sleep 1
+klicken 170 133
+sleep 3
+klicken 187 175
+sleep 1
+klicken 170 133
+sleep 4
+schirm_messen; abschied_ohne=$schirmwert
+kill -TERM "$zelmor_pid"
+zelmor_ende 10
 
-# What the turn loop's waits alone cost here: a refresh tick and two 1 ms
-# mouse polls a frame, 210 sleeps a second, nothing else.
-cc -x c -o "$ARBEIT/schlafen" - <<'EOF_C'
-#include <time.h>
-int main(void) {
-    struct timespec t, ms = {0, 1000000};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    for (int bild = 0; bild < 70 * 20; ++bild) {
-        t.tv_nsec += 1000000000 / 70;
-        if (t.tv_nsec >= 1000000000) { t.tv_nsec -= 1000000000; ++t.tv_sec; }
-        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, 0);
-        nanosleep(&ms, 0);
-        nanosleep(&ms, 0);
-    }
-    return 0;
+# Run B, a script attached on a named pipe, waiting for its next line on
+# every screen measured: the same screens and the end of a game, which it
+# plays through (the game recorded above, the same seed). The program says
+# each new screen with its machine and real time (ZELMOR_MESSEN).
+mkfifo "$ARBEIT/leitung"
+zelmor_starten env ZELMOR_MESSEN=1 "$zelmor" --data "$daten" --nosound --seed "$saat" --script "$ARBEIT/leitung"
+exec 7>"$ARBEIT/leitung"
+fenster_finden
+sagen_b() { printf '%s\n' "$@" >&7; }
+# Until the program's standard output has a state line with the screen.
+letzter_schirm() { tail -n1 "$ARBEIT/zelmor.out" | grep -q "\"screen\":\"$1\""; }
+bis_schirm() {
+  sagen_b state
+  bis_zu 120 "screen $1 in the window" letzter_schirm "$1"
 }
-EOF_C
-"$ARBEIT/schlafen" &
-schlaf_pid=$!
-sleep 0.5
-vorher=$(cpu_s "$schlaf_pid")
-sleep 19
-zeile "  for comparison: the same waits alone (70 ticks, 140 x 1 ms a second)" "-" \
-  "$(awk -v a="$vorher" -v b="$(cpu_s "$schlaf_pid")" 'BEGIN { printf "%.1f%%", (b - a) / 19 * 100 }')"
-wait "$schlaf_pid"
+sagen_b "until intro" "wait 20000"
+sleep 23
+schirm_messen; intro_mit=$schirmwert
+# The recorded game without its end: its lines up to the last pick.
+awk '/^until computer\|end$/ { n = NR } { z[NR] = $0 } END { for (i = 1; i <= n; i++) print z[i] }' \
+  "$ARBEIT/partie" >&7
+sagen_b "until end 60000"
+bis_schirm end
+schirm_messen; ende_mit=$schirmwert
+sagen_b "click 160 100" "wait 3000" "click 160 100" "until menu" "wait 100"
+bis_schirm menu
+schirm_messen; menu_mit=$schirmwert
+sagen_b "click 36 162" "until game"
+bis_schirm game
+schirm_messen; spiel_mit=$schirmwert
+sagen_b "click 280 190" "until dialog" "click 170 133" "until menu" "wait 100" "click 187 175" \
+  "until dialog" "click 170 133" "until farewell"
+bis_schirm farewell
+schirm_messen; abschied_mit=$schirmwert
+sagen_b quit
+exec 7>&-
+zelmor_ende 10
+
+schirm_zeile "intro, waiting at \"KLICK\"" "$intro_ohne" "$intro_mit"
+schirm_zeile "menu, cycling its colours" "$menu_ohne" "$menu_mit"
+schirm_zeile "a game waiting for a pick" "$spiel_ohne" "$spiel_mit"
+schirm_zeile "end of a game, waiting for a click" "-" "$ende_mit"
+schirm_zeile "farewell" "$abschied_ohne" "$abschied_mit"
+
+# Durations in the window: real time against machine time between the
+# screens the program said (machine time is what the game waits; before
+# the waiting was rebuilt, a window's machine time was its real time). Each
+# screen is said at the first wait after it, which may lie up to a refresh
+# ahead of real time: each duration is measured to within a refresh.
+awk '$2 == "messen" && $3 == "schirm" { n++; s[n] = $4; m[n] = $5; e[n] = $6 }
+  END {
+    for (i = 2; i <= n; i++) {
+      dm = m[i] - m[i - 1]; de = e[i] - e[i - 1]
+      if (dm < 300000) continue
+      art = s[i - 1] "->" s[i]; d = de - dm; if (d < 0) d = -d
+      if (d > max[art]) { max[art] = d; bei[art] = dm }
+      zahl[art]++
+    }
+    for (art in max) printf "%s %d %.1f %.0f\n", art, zahl[art], max[art] / 1000, bei[art] / 1000
+  }' "$ARBEIT/zelmor.err" | sort -k3 -n -r >"$ARBEIT/dauern"
+zeile "durations of 300 ms and more: real - machine time, worst" "<= a refresh" \
+  "$(head -n1 "$ARBEIT/dauern" | awk '{ printf "%.1f ms of %d ms (%s, %d of them)", $3, $4, $1, $2 }')"
+zeile "  the computer's moves (computer to game), worst" "within 2%" \
+  "$(awk '$1 == "computer->game" { printf "%.1f ms of %d ms = %.2f%% (%d moves)", $3, $4, $3 / $4 * 100, $2 }' \
+    "$ARBEIT/dauern")"
+
+# Frame pacing from the program's own clock: the real time of every
+# picture sent while the menu cycles (ZELMOR_MESSEN=takt), 10 s.
+fenster_starten ZELMOR_MESSEN=takt "$zelmor" --data "$daten" --nosound
+sleep 10
+fenster_schliessen
+awk '$2 == "messen" && $3 == "bild" { if (t) print $4 - t; t = $4 }' "$ARBEIT/zelmor.err" | tail -n 690 |
+  sort -n >"$ARBEIT/gesendet"
+zeile "frame pacing, pictures sent: intervals, p1 / median / p99" "14.29 +- 1 ms" \
+  "$(awk '{ w[NR] = $1 } END { printf "%.2f / %.2f / %.2f ms (%d)",
+    w[int(NR * 0.01) + 1] / 1000, w[int((NR + 1) / 2)] / 1000, w[int(NR * 0.99)] / 1000, NR }' "$ARBEIT/gesendet")"
 
 # With music playing on SDL's silent dummy device.
 fenster_starten SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten"
@@ -208,3 +333,8 @@ echo "ZELMOR measured on $(nproc) x $(awk -F': ' '/model name/ { print $2; exit 
 printf '| %-70s | %-12s | %-40s |\n' "What" "Goal" "Measured"
 printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 72))" "$(printf -- '-%.0s' $(seq 14))" "$(printf -- '-%.0s' $(seq 42))"
 printf '%s\n' "${zeilen[@]}"
+echo
+echo "Wake-ups a second and CPU on each screen, --nosound, over 10 s:"
+printf '| %-44s | %-26s | %-26s |\n' "Screen" "no script" "a script attached, waiting"
+printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 46))" "$(printf -- '-%.0s' $(seq 28))" "$(printf -- '-%.0s' $(seq 28))"
+printf '%s\n' "${schirmzeilen[@]}"

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 art=${1:-play}
-pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-dev libpng-dev libinih-dev)
+pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-dev libpng-dev libinih-dev nlohmann-json3-dev)
 case $art in
   play) ;;
   test)

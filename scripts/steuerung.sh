@@ -6,7 +6,7 @@
 # Sourced by the scripts that test and measure; they set ARBEIT (a
 # scratch folder) first.
 
-for werkzeug in Xvfb xdotool xwd od awk cc; do
+for werkzeug in Xvfb xdotool xwd xprop od awk cc; do
   command -v "$werkzeug" >/dev/null || {
     echo "missing: $werkzeug (scripts/setup.sh test installs it)" >&2
     exit 1

@@ -6,9 +6,10 @@
 # fullscreen (F11; no window manager here) and back, each pick checked on
 # the window's picture, the title after F12 and -, then the window closed.
 # Once for each way to the window: the CPU path, what auto chooses, SDL's
-# renderer. Then the window's size, place, volume and renderer remembered
-# for the next start, a screen whose framebuffer the CPU path cannot use,
-# and the X server going away.
+# renderer. Then what the player changed in the window remembered for the
+# next start and the command line's choices not, the window's icon, a
+# screen whose framebuffer the CPU path cannot use, and the X server going
+# away.
 # Usage: fenster.sh ZELMOR DATA_DIR
 set -euo pipefail
 zelmor=$1
@@ -21,14 +22,17 @@ trap 'fenster_aufraeumen; rm -rf "$ARBEIT"' EXIT
 saat=7
 markfarbe_lesen "$daten"
 
-# Without any display the program says so and ends, instead of running
-# on without a window.
-code=0
-env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$zelmor" --data "$daten" \
-  >/dev/null 2>"$ARBEIT/ohne.err" || code=$?
-[ "$code" = 2 ] || fehler "without a display: exit code $code, not 2"
-grep -q '^zelmor: no display' "$ARBEIT/ohne.err" && [ "$(wc -l <"$ARBEIT/ohne.err")" = 1 ] ||
-  fehler "without a display, not one line: $(cat "$ARBEIT/ohne.err")"
+# Without any display the program says so in one line and ends, instead
+# of running on without a window: SDL starts with a driver that shows
+# nothing, or it cannot start the driver it was told to use.
+for treiber in "" x11 wayland; do
+  code=0
+  env -u DISPLAY -u WAYLAND_DISPLAY ${treiber:+SDL_VIDEODRIVER=$treiber} timeout 20 "$zelmor" --data "$daten" \
+    >/dev/null 2>"$ARBEIT/ohne.err" || code=$?
+  [ "$code" = 2 ] || fehler "without a display (${treiber:-any driver}): exit code $code, not 2"
+  grep -q '^zelmor: no display' "$ARBEIT/ohne.err" && [ "$(wc -l <"$ARBEIT/ohne.err")" = 1 ] ||
+    fehler "without a display (${treiber:-any driver}), not one line: $(cat "$ARBEIT/ohne.err")"
+done
 
 # The board the seed deals, from the headless program given the same clicks:
 # through the intro, then "ZWEI SPIELER" and "SPIEL STARTEN".
@@ -142,9 +146,10 @@ durchgang() {
     fehler "$wahl: drawn another way: $(cat "$ARBEIT/zelmor.err")"
   # Only the measuring lines; no warnings from the libraries below.
   ! grep -v '^zelmor: messen ' "$ARBEIT/zelmor.err" || fehler "$wahl: more on standard error"
+  # What the player changed in the window, not the command line's choices.
   gemerkt="$(einstellung width)x$(einstellung height)+$(einstellung x)+$(einstellung y) $(einstellung volume)"
-  gemerkt+=" $(einstellung renderer)"
-  [ "$gemerkt" = "1200x600+40+30 70 $wahl" ] || fehler "$wahl: remembered $gemerkt"
+  gemerkt+=" fullscreen=$(einstellung fullscreen) renderer=$(einstellung renderer)"
+  [ "$gemerkt" = "1200x600+40+30 70 fullscreen= renderer=" ] || fehler "$wahl: remembered $gemerkt"
 }
 
 # N clicks on the direction's box, 5 ms down and 5 ms up each; then time
@@ -179,8 +184,20 @@ foto_da() {
 xvfb_starten
 for wahl in cpu auto gpu; do durchgang "$wahl"; done
 
-# The window remembers: started again it opens at the size and place it
-# was closed at, and draws the way it was told to the last time.
+# The command line's choices hold for their run only: a run with them in
+# which the player changes nothing leaves the file as it was.
+cp "$ARBEIT/einstellungen/zelmor/zelmor.ini" "$ARBEIT/gemerkt.ini"
+zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --volume 30 --fullscreen \
+  --renderer gpu
+fenster_finden
+bis_zu 10 "fullscreen from the command line" fenster_ist 1280 1024
+schliessen
+zelmor_ende 10
+cmp -s "$ARBEIT/einstellungen/zelmor/zelmor.ini" "$ARBEIT/gemerkt.ini" ||
+  fehler "the command line's choices were remembered: $(cat "$ARBEIT/einstellungen/zelmor/zelmor.ini")"
+
+# The window remembers what the player did: started again it opens at the
+# size and place it was closed at. How it draws is chosen anew.
 lage_ist() {
   local WIDTH HEIGHT X Y
   eval "$(xdotool getwindowgeometry --shell "$fenster")"
@@ -189,9 +206,13 @@ lage_ist() {
 zelmor_starten env SDL_AUDIODRIVER=dummy ZELMOR_MESSEN=1 "$zelmor" --data "$daten"
 fenster_finden
 bis_zu 10 "the window where it was" lage_ist 1200x600+40+30
+# The window has the game's icon (its pixels are checked by the unit tests).
+[ "$(xprop -id "$fenster" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)" = "_NET_WM_ICON=64,64" ] ||
+  fehler "no 64 x 64 icon on the window: $(xprop -id "$fenster" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)"
 schliessen
 zelmor_ende 10
-grep -q '^zelmor: messen renderer gpu' "$ARBEIT/zelmor.err" || fehler "the renderer not remembered"
+grep -q '^zelmor: messen renderer [cg]pu (auto' "$ARBEIT/zelmor.err" ||
+  fehler "the renderer was remembered: $(cat "$ARBEIT/zelmor.err")"
 fenster_aufraeumen
 
 # A 16-bit screen: no framebuffer of four 8-bit channels for the CPU path,

@@ -79,13 +79,6 @@ struct Leser {
     }
 };
 
-std::string datei_lesen(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::string neue_datei(const std::string& art, const std::string& inhalt = "") {
     static int zaehler = 0;
     return temp_datei(art + "-" + std::to_string(++zaehler) + ".txt", inhalt);
@@ -93,7 +86,8 @@ std::string neue_datei(const std::string& art, const std::string& inhalt = "") {
 
 // Starts the program with the given standard streams (closed here afterwards).
 int starten(const Start& start, const std::string& skript, int ein, int aus, int fehler) {
-    std::vector<std::string> a = {ZELMOR_PROGRAMM, "--headless", "--data", ZELMOR_DATEN_DIR, "--script", skript};
+    std::vector<std::string> a = {ZELMOR_PROGRAMM, "--headless", "--data", ZELMOR_DATEN_DIR};
+    if (start.mit_skript) a.insert(a.end(), {"--script", skript});
     a.insert(a.end(), start.optionen.begin(), start.optionen.end());
     std::vector<std::string> umgebung;
     for (char** e = environ; *e; ++e)
@@ -148,6 +142,13 @@ int ende_abwarten(int pid) {
 }
 
 }  // namespace
+
+std::string datei_lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 std::vector<long> Wert::zahlen() const {
     std::vector<long> z;
@@ -270,6 +271,8 @@ int Sitzung::signal(int nummer) {
 
 std::string Sitzung::fehler() const { return datei_lesen(fehler_datei); }
 
+std::string klick(Punkt p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
 Png png_lesen(const std::string& pfad) {
     png_image bild{};
     bild.version = PNG_IMAGE_VERSION;
@@ -283,7 +286,10 @@ Png png_lesen(const std::string& pfad) {
     return p;
 }
 
-std::string klick(Punkt p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+uint32_t Png::farbe(unsigned x, unsigned y) const {
+    const uint8_t* p = &rgb.at((size_t(y) * breite + x) * 3);
+    return uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+}
 
 std::pair<int, int> erster_stein(const Zustand& z) {
     const Wert& feld = z.at("feld1");

@@ -36,6 +36,7 @@ struct Start {
     std::string ordner;  // where it starts; "" this process's directory
     bool ordner_weg = false;  // that folder is removed before the program starts
     long dateigrenze = 0;     // largest file it may write, in bytes (0: no limit)
+    bool mit_skript = true;   // false: no --script, the options say what steers it (--replay)
 };
 
 struct Lauf {
@@ -82,15 +83,20 @@ inline constexpr Punkt computer{187, 123}, zweiter{187, 136}, richtung{187, 149}
     beenden{187, 175};
 inline constexpr Punkt nein{110, 133}, ja{170, 133}, abbrechen{280, 190};
 
-// A screenshot's pixels, three bytes each; empty when it cannot be read.
-struct Png {
-    unsigned breite = 0, hoehe = 0;
-    std::vector<uint8_t> rgb;
-};
-Png png_lesen(const std::string& pfad);
+// A file's bytes; empty when it cannot be read.
+std::string datei_lesen(const std::string& pfad);
 
 // The script line that clicks there.
 std::string klick(Punkt p);
+
+// A PNG the program wrote, as 8-bit RGB; empty when it cannot be read.
+struct Png {
+    unsigned breite = 0, hoehe = 0;
+    std::vector<uint8_t> rgb;
+    // The pixel at (x, y) as 0xRRGGBB.
+    uint32_t farbe(unsigned x, unsigned y) const;
+};
+Png png_lesen(const std::string& pfad);
 
 // The first tile of the marker's line, as (column, row), or (-1, -1).
 std::pair<int, int> erster_stein(const Zustand& z);

@@ -1,6 +1,7 @@
 // DOS file names: exact first, else a match without regard to case in the
 // current directory, the first in sorted order.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,9 +44,17 @@ protected:
 }  // namespace
 
 TEST_F(DosDateien, ErstDerGenaueNameSonstDerErsteOhneGrossUndKlein) {
-    for (const char* n : {"ZEL.000", "zel.000", "zel.001", "Zel.001", "c_z88.fnt", "sub/zel005.mcp", "ZEL000.CMFX"})
+    for (const char* n : {"ZEL.000", "zel.000", "zel.001", "Zel.001", "c_z88.fnt", "sub/zel005.mcp", "ZEL000.CMFX",
+                          "wex1.mcp"})
         anlegen(n);
+    // Only regular files count: these would block the game or never end.
+    mkfifo("WEX1.MCP", 0600);
+    mkfifo("WEX2.MCP", 0600);
+    fs::create_directory("ZEL001.CMF");
     const std::pair<const char*, const char*> faelle[] = {
+        {"WEX1.MCP", "wex1.mcp"},        // a named pipe is no file; another case is
+        {"WEX2.MCP", "(none)"},
+        {"ZEL001.CMF", "(none)"},        // a folder
         {"ZEL.000", "ZEL.000"},          // exact, though another matches too
         {"ZEL.001", "Zel.001"},          // "Zel.001" sorts before "zel.001"
         {"C_Z88.FNT", "c_z88.fnt"},

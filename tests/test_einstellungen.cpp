@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <vector>
 
+#include "host/audio/lautstaerke.h"
 #include "host/window/einstellungen.h"
+#include "host/window/fensterhilfe.h"
 #include "programm.h"
 #include "testmaschine.h"
 
@@ -40,7 +44,7 @@ protected:
     std::string ordner, datei;
 };
 
-const Einstellungen alle{1100, 700, -40, 30, true, 35, Renderer::cpu, Sprache::en};
+const Einstellungen alle{1100, 700, -40, 30, true, 35, Sprache::en};
 
 void gleiche_werte(const Einstellungen& a, const Einstellungen& b) {
     EXPECT_EQ(a.breite, b.breite);
@@ -49,7 +53,6 @@ void gleiche_werte(const Einstellungen& a, const Einstellungen& b) {
     EXPECT_EQ(a.y, b.y);
     EXPECT_EQ(a.vollbild, b.vollbild);
     EXPECT_EQ(a.lautstaerke, b.lautstaerke);
-    EXPECT_EQ(a.renderer, b.renderer);
     EXPECT_EQ(a.sprache, b.sprache);
 }
 
@@ -104,7 +107,6 @@ TEST_F(Einstellung, KommandozeileGewinnt) {
     EXPECT_EQ(frei.fenster_y, 30);
     EXPECT_TRUE(frei.fullscreen);
     EXPECT_EQ(frei.volume, 35);
-    EXPECT_EQ(frei.renderer, Renderer::cpu);
 
     Optionen gesagt;
     const char* argv[] = {"zelmor", "--scale", "2", "--volume", "60", "--renderer", "gpu"};
@@ -140,34 +142,135 @@ TEST_F(Einstellung, SpracheNurAusDerDatei) {
     EXPECT_EQ(einstellungen_sprache(), std::nullopt);
 }
 
-// Every line not understood is skipped, with one warning that names the
-// first; everything else in the file still counts.
+// Every line not understood is skipped, with one warning that names them
+// (ten, then how many more); everything else in the file still counts.
 TEST_F(Einstellung, VerstuemmelteDatei) {
-    schreiben(
-        "[window]\n"
-        "width = wide\n"
-        "height = 600\n"
-        "this is no setting\n"
-        "x = 12\n"
-        "y = 7 px\n"
-        "fullscreen = perhaps\n"
-        "renderer = vulkan\n"
-        "[sound]\n"
-        "volume = 101\n"
-        "colour = blue\n"
-        "[other]\n"
-        "volume = 20\n");
-    Einstellungen e;
-    std::string w = einstellungen_lesen(datei, e);
-    EXPECT_NE(w.find(datei + " line 2"), std::string::npos) << w;
-    EXPECT_EQ(w.find('\n'), std::string::npos) << "one line";
-    gleiche_werte(e, Einstellungen{std::nullopt, 600, 12, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    const std::string zwoelf = "[window]\n" + [] {
+        std::string z;
+        for (int k = 0; k < 12; ++k) z += "width = " + std::to_string(k) + "\n";
+        return z;
+    }();
+    const std::tuple<std::string, std::string, Einstellungen> faelle[] = {
+        {"[window]\nwidth = wide\nheight = 600\nthis is no setting\nx = 12\n[windw]\ny = 7\n",
+         "lines 2, 4, 7 not understood", {std::nullopt, 600, 12}},
+        {"[window]\n"
+         "y = 7 px\n"
+         "fullscreen = perhaps\n"
+         "renderer = vulkan\n"   // no longer kept, whatever it says
+         "  ; a comment\n"
+         "[sound\n"
+         "[sound]\n"
+         "volume = 101\n"
+         "colour = blue\n"
+         "[other]\n"
+         "volume = 20\n",
+         "lines 2, 3, 6, 8, 9, 11 not understood", {}},
+        {"\xEF\xBB\xBF[sound]\nvolume = 20\n" + std::string(300, 'x') + "\n", "line 3 not", {.lautstaerke = 20}},
+        {zwoelf, "lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more not understood", {}},
+    };
+    for (const auto& [text, meldung, werte] : faelle) {
+        SCOPED_TRACE(text.substr(0, 40));
+        schreiben(text);
+        Einstellungen e;
+        std::string w = einstellungen_lesen(datei, e);
+        EXPECT_NE(w.find(datei + ": " + meldung), std::string::npos) << w;
+        EXPECT_EQ(w.find('\n'), std::string::npos) << "one line";
+        gleiche_werte(e, werte);
+    }
 
     std::string muell(3000, '\0');
     for (size_t i = 0; i < muell.size(); ++i) muell[i] = char(i * 7919 % 251);
     schreiben(muell);
     Einstellungen m;
     EXPECT_NE(einstellungen_lesen(datei, m), "");
+}
+
+// What the player changed in the window is kept, laid over the file; what
+// the command line chose is for its run only. A run that changed nothing
+// leaves the file as it was, comments and all.
+TEST_F(Einstellung, NurWasDerSpielerImFensterWaehlt) {
+    struct Lage {
+        bool voll;
+        int x, y, b, h;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<const char*> optionen;
+        Lage anfang;                      // the window as it opened
+        std::vector<Lage> danach;         // as the player changed it
+        std::optional<int> lautstaerke;   // set by the volume keys
+        Einstellungen soll;               // the file afterwards
+    };
+    const std::string datei_vorher =
+        "; the player's own comment\n[window]\nwidth = 1100\nheight = 700\nx = -40\ny = 30\n"
+        "fullscreen = no\nrenderer = gpu\n[sound]\nvolume = 35\n";
+    const Einstellungen vorher{1100, 700, -40, 30, false, 35};
+    auto mit = [&](auto aendern) {
+        Einstellungen e = vorher;
+        aendern(e);
+        return e;
+    };
+    const Fall faelle[] = {
+        {"nothing changed", {}, {false, -40, 30, 1100, 700}, {}, {}, vorher},
+        {"options only", {"--scale", "2", "--volume", "60", "--fullscreen", "--renderer", "cpu"},
+         {true, -40, 30, 640, 480}, {}, {}, vorher},
+        {"resized after --scale", {"--scale", "2"}, {false, -40, 30, 640, 480}, {{false, -40, 30, 800, 600}}, {},
+         mit([](Einstellungen& e) { e.breite = 800, e.hoehe = 600; })},
+        {"moved", {}, {false, -40, 30, 1100, 700}, {{false, 10, 20, 1100, 700}}, {},
+         mit([](Einstellungen& e) { e.x = 10, e.y = 20; })},
+        {"volume keys after --volume", {"--volume", "60"}, {false, -40, 30, 1100, 700}, {}, 70,
+         mit([](Einstellungen& e) { e.lautstaerke = 70; })},
+        // Quitting in fullscreen keeps the window's size, not the screen's.
+        {"resized, then F11", {}, {false, -40, 30, 1100, 700},
+         {{false, -40, 30, 900, 650}, {true, 0, 0, 1920, 1080}}, {},
+         mit([](Einstellungen& e) { e.breite = 900, e.hoehe = 650, e.vollbild = true; })},
+        {"F11 out of --fullscreen", {"--fullscreen"}, {true, -40, 30, 1100, 700}, {{false, -40, 30, 1100, 700}}, {},
+         vorher},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        schreiben(datei_vorher);
+        std::vector<const char*> argv = {"zelmor"};
+        argv.insert(argv.end(), f.optionen.begin(), f.optionen.end());
+        Optionen o;
+        ASSERT_EQ(optionen_lesen(int(argv.size()), const_cast<char**>(argv.data()), o), -1);
+        // As the window starts: the file, the volume, the window opened.
+        einstellungen_laden(o);
+        lautstaerke_setzen(o.volume.value_or(lautstaerke_vorgabe));
+        einstellungen_anfang(f.anfang.voll, f.anfang.x, f.anfang.y, f.anfang.b, f.anfang.h);
+        for (const Lage& l : f.danach) einstellungen_fenster(l.voll, l.x, l.y, l.b, l.h);
+        if (f.lautstaerke) lautstaerke_setzen(*f.lautstaerke);
+        einstellungen_sichern();
+
+        Einstellungen e;
+        EXPECT_EQ(einstellungen_lesen(datei, e), "");
+        gleiche_werte(e, f.soll);
+        if (&f.soll == &vorher) {
+            EXPECT_EQ(lesen(datei), datei_vorher) << "written though nothing changed";
+        }
+    }
+}
+
+// A size larger than the display, remembered or asked for, opens at the
+// display's size; one that fits stays as it is.
+TEST(Fensterstart, HoechstensSoGrossWieDieAnzeige) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Rect r;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &r), 0) << SDL_GetError();
+    ASSERT_LT(r.w, 5120);
+    ASSERT_GE(r.w, 640);
+    Optionen riesig, skaliert, klein;
+    riesig.fenster_breite = riesig.fenster_hoehe = 16384;
+    skaliert.scale = 16;
+    klein.scale = 2;
+    const std::tuple<Optionen, int, int> faelle[] = {{riesig, r.w, r.h}, {skaliert, r.w, r.h}, {klein, 640, 480}};
+    for (const auto& [o, b, h] : faelle) {
+        FensterStart s = fenster_start(o);
+        EXPECT_EQ(s.breite, b);
+        EXPECT_EQ(s.hoehe, h);
+    }
+    SDL_Quit();
 }
 
 // A file that cannot be read or written costs a warning, never the run.

@@ -55,20 +55,27 @@ TEST_F(Wiedergabe, MusikAusLaedtOhneWartenOderStarten) {
     EXPECT_EQ(cmfloop, 1);
 }
 
+// Also when the song before has just ended and waits for song_loop to
+// repeat it: it must not come back.
 TEST_F(Wiedergabe, KeineDateiHaeltAnUndBleibtStill) {
     soundon = 1;
-    for (uint8_t nummer : {12, 5}) {
-        c_play(0);
-        ASSERT_NE(cmf_status_lesen(), 0);
-        uint32_t t = uhr_ms();
-        c_play(nummer);
-        EXPECT_EQ(uhr_ms(), t + 40 + 400) << int(nummer);
-        EXPECT_EQ(cmf_status_lesen(), 0) << int(nummer);
-        EXPECT_EQ(songda, 1) << int(nummer);
-        EXPECT_EQ(cmfloop, 0) << int(nummer);
-        EXPECT_TRUE(geladen(cmf_lied(eine_sekunde))) << int(nummer);
-        song_loop();
-        EXPECT_EQ(cmf_status_lesen(), 0) << int(nummer);
+    for (bool zu_ende : {false, true}) {
+        for (uint8_t nummer : {12, 5}) {
+            SCOPED_TRACE(testing::Message() << int(nummer) << (zu_ende ? ", the song before ended" : ""));
+            c_play(0);
+            if (zu_ende) bis_zum_ende();
+            ASSERT_EQ(cmf_status_lesen() != 0, !zu_ende);
+            ASSERT_EQ(cmfloop, 1);
+            uint32_t t = uhr_ms();
+            c_play(nummer);
+            EXPECT_EQ(uhr_ms(), t + (zu_ende ? 0 : 40) + 400);
+            EXPECT_EQ(cmf_status_lesen(), 0);
+            EXPECT_EQ(songda, 1);
+            EXPECT_EQ(cmfloop, 0);
+            EXPECT_TRUE(geladen(cmf_lied(eine_sekunde)));
+            song_loop();
+            EXPECT_EQ(cmf_status_lesen(), 0);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Palette, fades, wipes and the dissolve.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphics/palette.h"
@@ -12,10 +13,13 @@
 
 using Palette = Testmaschine;
 
+// The DAC keeps 6 bits of each level: bytes above 63 lose their upper bits.
 TEST_F(Palette, FarbsetLaedtDenGanzenDac) {
-    for (int i = 0; i < 768; ++i) farb[i] = uint8_t(i % 64);
-    farbset();
-    EXPECT_EQ(std::memcmp(vga_dac, farb, 768), 0);
+    for (int faktor : {1, 7}) {
+        for (int i = 0; i < 768; ++i) farb[i] = uint8_t(i * faktor);
+        farbset();
+        for (int i = 0; i < 768; ++i) ASSERT_EQ(vga_dac[i], farb[i] & 63) << faktor << ": " << i;
+    }
 }
 
 TEST_F(Palette, BlendeBrauchtEinenSchrittJeStufeDerHellsten) {
@@ -76,6 +80,15 @@ TEST_F(Palette, SchliessendeBlendeFaerbtNurDenGanzenSchirm) {
     EXPECT_EQ(uhr_us(), t0);
 }
 
+namespace {
+std::vector<uint8_t> halbzeit;
+std::string halbzeit_merken() {
+    halbzeit.assign(screenadr, screenadr + seite_bytes);
+    return "\"gesehen\":1";
+}
+}  // namespace
+
+// The wipe opens from the middle outwards, a ring a step, in 100 steps.
 TEST_F(Palette, OeffnendeBlendeEndetMitSeite5) {
     for (int i = 0; i < seite_bytes; ++i) kit5[i] = uint8_t(i * 13 + 1);
     std::vector<uint8_t> seite5(kit5, kit5 + seite_bytes);
@@ -83,6 +96,20 @@ TEST_F(Palette, OeffnendeBlendeEndetMitSeite5) {
     blendein_5a(0);
     EXPECT_EQ(std::memcmp(screenadr, kit5, seite_bytes), 0);
     EXPECT_EQ(std::vector<uint8_t>(kit5, kit5 + seite_bytes), seite5);
+
+    // Halfway: the middle shows page 5, the edges not yet.
+    testlauf_beenden();
+    starten(temp_datei("blende.txt", "wait 505\nstate\nwait 9000\n"), false, halbzeit_merken);
+    std::memcpy(kit5, seite5.data(), seite_bytes);
+    std::memset(screenadr, 0, seite_bytes);
+    halbzeit.clear();
+    blendein_5a(10);
+    ASSERT_EQ(halbzeit.size(), size_t(seite_bytes));
+    auto offen = [](int x, int y) { return halbzeit[y * seite_breite + x] == kit5[y * seite_breite + x]; };
+    for (auto [x, y] : {std::pair{160, 100}, {159, 99}, {60, 100}, {260, 100}, {160, 60}, {160, 140}})
+        EXPECT_TRUE(offen(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {319, 199}, {0, 100}, {319, 100}, {160, 0}, {160, 199}})
+        EXPECT_FALSE(offen(x, y)) << x << "," << y;
 }
 
 TEST(Aufloesung, FolgeBeginntWieBekanntUndDecktDieSeiteEinmal) {

@@ -25,16 +25,14 @@ namespace {
 
 std::string erste_zeile(const std::string& s) { return s.substr(0, s.find('\n')); }
 
-// An empty folder, and a named pipe that no one ever writes to.
-std::string leerer_ordner(const std::string& name) {
-    std::string ordner = temp_datei(name + "-x", "");
-    ordner.erase(ordner.rfind('/') + 1);
-    ordner += name;
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
-    return ordner;
+// 200,000 lines, the last of them bad.
+std::string langes_skript() {
+    std::string s;
+    for (int i = 0; i < 200000; ++i) s += "wait 1\n";
+    return s + "jump\n";
 }
 
+// A named pipe that no one ever writes to.
 std::string stumme_roehre() {
     std::string pfad = temp_datei("stumm", "");
     unlink(pfad.c_str());
@@ -86,17 +84,22 @@ TEST(Programm, VorspannBrauchtZweiNeueKlicks) {
     EXPECT_EQ(l.zustaende[2].at("screen").text, "menu");
 }
 
+// `until` without a limit waits 60000 ms.
 TEST(Programm, VorspannOhneKlickDauertLaengerAlsUntil) {
-    Lauf l = programm("until intro\nstate\nuntil menu 120000\nstate\n");
-    EXPECT_EQ(l.code, 3);
-    EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
-    EXPECT_NE(l.fehler.find("intro"), std::string::npos) << l.fehler;
-    EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
+    for (const char* bis : {"until menu 120000", "until menu"}) {
+        SCOPED_TRACE(bis);
+        Lauf l = programm(std::string("until intro\nstate\n") + bis + "\nstate\n");
+        EXPECT_EQ(l.code, 3);
+        EXPECT_NE(l.fehler.find("line 3"), std::string::npos) << l.fehler;
+        EXPECT_NE(l.fehler.find(bis[10] ? "within 120000 ms" : "within 60000 ms"), std::string::npos) << l.fehler;
+        EXPECT_NE(l.fehler.find("intro"), std::string::npos) << l.fehler;
+        EXPECT_EQ(l.zustaende.size(), 1u) << "the script stops at the failed wait";
+    }
 }
 
 TEST(Programm, Endcodes) {
     struct Fall {
-        const char* skript;
+        std::string skript;
         std::vector<std::string> optionen;
         int code;
         long letzte_zeit;   // machine ms of the last state line, -1 for none
@@ -104,6 +107,7 @@ TEST(Programm, Endcodes) {
     const Fall faelle[] = {
         {"until intro\nquit\nstate\n", {"--seed", "1"}, 0, -1},
         {"wait 800\nstate\n", {"--seed", "1"}, 0, 800},     // the script's end
+        {"wait 0.999\npress right\nwait 799.001\nrelease left\nrelease\nstate\n", {}, 0, 800},
         {"state\nwait 60000\nstate\n", {"--max-time", "5000"}, 3, 0},
         // Machine time stands still while the script's writer stalls.
         {"", {"--script", stumme_roehre(), "--max-wall", "300"}, 3, -1},
@@ -111,9 +115,11 @@ TEST(Programm, Endcodes) {
         {"state\n", {"--bogus"}, 2, -1},
         {"state\n", {"--max-wall", "1s"}, 2, -1},
         {"state\n", {"--renderer", "opengl"}, 2, -1},
+        // The watchdog holds while a long script is checked, before its bad last line.
+        {langes_skript(), {"--max-wall", "1"}, 3, -1},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.skript);
+        SCOPED_TRACE(f.skript.substr(0, 40));
         Lauf l = programm(f.skript, {f.optionen, {}});
         EXPECT_EQ(l.code, f.code) << l.fehler;
         if (f.letzte_zeit < 0)
@@ -125,17 +131,19 @@ TEST(Programm, Endcodes) {
     }
 }
 
-// Any of the four signals ends the program at once, also while it waits for
-// the driving program's next line, from standard input or from a named pipe
-// whose writer is slow, and ends it cleanly: the WAV file is finished.
+// Any of the ending signals ends the program at once, also while it waits
+// for the driving program's next line, from standard input or from a named
+// pipe whose writer is slow, and ends it cleanly: the WAV file is finished.
+// An alarm sent from outside is no --max-wall and ends it like the others.
 TEST(Programm, SignaleBeendenEinenLaufDerAufSeinSkriptWartet) {
     for (bool roehre : {false, true}) {
-        for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        for (int nr : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM}) {
             SCOPED_TRACE(testing::Message() << (roehre ? "named pipe, " : "standard input, ") << strsignal(nr));
             std::string wav = temp_datei("signal.wav", "");
             Sitzung s({{"--seed", "1", "--wav", wav}, {}}, roehre);
             ASSERT_TRUE(s.frage("wait 2500\n")) << s.fehler();
             EXPECT_EQ(s.signal(nr), 0) << s.fehler();
+            EXPECT_EQ(s.fehler(), "");
             std::ifstream f(wav, std::ios::binary);
             std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), {});
             ASSERT_GE(d.size(), 44u);
@@ -171,7 +179,7 @@ TEST(Programm, SchlechteSkripte) {
         int code;
         std::string meldung;
     };
-    const std::string ordner = leerer_ordner("skriptordner");
+    const std::string ordner = temp_ordner("skriptordner");
     const Fall faelle[] = {
         {"state\njump 1 2\n", {}, 2, "line 2: cannot do \"jump 1 2\""},
         {"move 320 0\n", {}, 2, "line 1:"},
@@ -181,6 +189,21 @@ TEST(Programm, SchlechteSkripte) {
         {"press up\n", {}, 2, "line 1:"},
         {"wait -1\n", {}, 2, "line 1:"},
         {"wait\n", {}, 2, "line 1:"},
+        {"wait 1.2345\n", {}, 2, "line 1:"},
+        {"wait 1.\n", {}, 2, "line 1:"},
+        {"wait .5\n", {}, 2, "line 1:"},
+        {"wait 86400000.001\n", {}, 2, "line 1:"},
+        {"release up\n", {}, 2, "line 1:"},
+        {"release left right\n", {}, 2, "line 1:"},
+        {"check\n", {}, 2, "line 1:"},
+        {"check {}\n", {}, 2, "line 1:"},
+        {"check [1]\n", {}, 2, "line 1:"},
+        {"check {\"bogus\":1}\n", {}, 2, "line 1:"},
+        {"check {\"t\":1.5}\n", {}, 2, "line 1:"},
+        {"check {\"t\":true}\n", {}, 2, "line 1:"},
+        {"check {\"menu\":[1,{}]}\n", {}, 2, "line 1:"},
+        {"check {\"t\":1} {\"t\":1}\n", {}, 2, "line 1:"},
+        {"check {\"t\":\n", {}, 2, "line 1:"},
         {"until nowhere\n", {}, 2, "line 1:"},
         {"until menu|bogus 100\n", {}, 2, "line 1:"},
         {"until menu|\n", {}, 2, "line 1:"},
@@ -216,7 +239,7 @@ TEST(Programm, SchlechteSkripte) {
 
 // Where the data folder is wrong the user is told why.
 TEST(Programm, DatenordnerUndWasErDazuSagt) {
-    const std::string leer = leerer_ordner("leere-daten"), datei = temp_datei("keinordner", "");
+    const std::string leer = temp_ordner("leere-daten"), datei = temp_datei("keinordner", "");
     const std::tuple<std::string, int, std::string> faelle[] = {
         {leer + "/fehlt", 2, "cannot change to data directory " + leer + "/fehlt: No such file or directory"},
         {datei, 2, "cannot change to data directory " + datei + ": Not a directory"},
@@ -229,6 +252,33 @@ TEST(Programm, DatenordnerUndWasErDazuSagt) {
         EXPECT_NE(l.fehler.find(meldung), std::string::npos) << l.fehler;
         EXPECT_EQ(std::count(l.fehler.begin(), l.fehler.end(), '\n'), 1) << l.fehler;
         EXPECT_EQ(l.zustaende.size(), code == 0 ? 1u : 0u) << "without its files the game still runs";
+    }
+}
+
+// A named pipe in place of a data file (the font, an archive, a picture, a
+// song) is a missing file, said in one line: nothing waits for a writer,
+// so the run goes on, and a watchdog or a signal ends it as always.
+TEST(Programm, RoehreStattDatendateiIstEineFehlendeDatei) {
+    for (const char* name : {"C_Z88.FNT", "ZEL.000", "WEX0.MCP", "ZEL000.CMF"}) {
+        SCOPED_TRACE(name);
+        const std::string ordner = temp_ordner(std::string("roehre-") + name);
+        for (const auto& d : std::filesystem::directory_iterator(ZELMOR_DATEN_DIR))
+            if (d.path().filename() != name)
+                std::filesystem::create_symlink(d.path(), ordner + "/" + d.path().filename().string());
+        ASSERT_EQ(mkfifo((ordner + "/" + name).c_str(), 0600), 0);
+        const std::string meldung = std::string("zelmor: ") + name + " is not a regular file; the game takes it as missing\n";
+
+        Lauf l = programm(std::string(ins_menu) + "state\nquit\n", {{"--data", ordner, "--max-wall", "2000"}, {}});
+        EXPECT_EQ(l.code, 0) << l.fehler;
+        ASSERT_EQ(l.zustaende.size(), 1u);
+        EXPECT_EQ(l.zustaende[0].at("screen").text, "menu");
+        EXPECT_EQ(l.fehler, meldung);
+
+        Sitzung s({{"--data", ordner}, {}});
+        auto z = s.frage(ins_menu);
+        ASSERT_TRUE(z) << s.fehler();
+        EXPECT_EQ(s.signal(SIGTERM), 0);
+        EXPECT_EQ(s.fehler(), meldung);
     }
 }
 

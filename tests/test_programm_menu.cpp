@@ -5,6 +5,7 @@
 #include <array>
 
 #include "programm.h"
+#include "testmaschine.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::string zeile(const char* befehl, int x, int y) {
 }  // namespace
 
 // Each click changes its own setting and no other; the same-board area does
-// nothing before a board has been dealt.
+// nothing before a board has been dealt. The menu's bars mark the board
+// kind and the opponent the settings hold.
 TEST(ProgrammMenu, JedeFlaecheSetztIhreEigeneEinstellung) {
     const std::pair<Punkt, Menustand> schritte[] = {
         {voll, {1, 0, 0, 1, 1}},
@@ -37,16 +39,30 @@ TEST(ProgrammMenu, JedeFlaecheSetztIhreEigeneEinstellung) {
         {musik, {2, 0, 0, 1, 0}},
         {musik, {2, 0, 0, 1, 1}},
     };
+    const std::string ordner = temp_ordner();
     std::string skript = ins_menu;
-    for (auto& [wo, _] : schritte) skript += klick(wo) + "state\n";
-    Lauf l = programm(skript);
+    for (size_t k = 0; k < std::size(schritte); ++k)
+        skript += klick(schritte[k].first) + "state\nshot menu-" + std::to_string(k) + ".png\n";
+    Lauf l = programm(skript, {{"--seed", "1", "--shots", ordner}, {}});
     ASSERT_EQ(l.code, 0) << l.fehler;
     ASSERT_EQ(l.zustaende.size(), std::size(schritte));
     for (size_t k = 0; k < std::size(schritte); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(l.zustaende[k].at("screen").text, "menu");
-        EXPECT_EQ(menustand(l.zustaende[k]), schritte[k].second);
+        const Menustand stand = menustand(l.zustaende[k]);
+        EXPECT_EQ(stand, schritte[k].second);
         EXPECT_EQ(l.zustaende[k].at("gespielt"), 0);
+
+        // A bar's middle row, left of where the pointer that clicked is drawn:
+        // the board kind's bar (same, full, gaps) and the opponent's (computer,
+        // second player) are marked, in the same colour, the others not.
+        const Png bild = png_lesen(ordner + "/menu-" + std::to_string(k) + ".png");
+        ASSERT_EQ(bild.breite, 320u);
+        const int zeilen[] = {124, 137, 150};
+        const uint32_t gegner = bild.farbe(185, unsigned(zeilen[stand[1]]));
+        EXPECT_NE(gegner, bild.farbe(185, unsigned(zeilen[1 - stand[1]])));
+        for (long art = 0; art < 3; ++art)
+            EXPECT_EQ(bild.farbe(34, unsigned(zeilen[art])) == gegner, art == stand[0]) << "board kind " << art;
     }
 }
 
@@ -167,23 +183,27 @@ TEST(ProgrammMenu, EndefrageUndAbschied) {
 }
 
 // With the driver the sound area switches music 0 off and on again. The
-// menu lets a song that has ended rest; the quit question starts it again.
+// menu lets a song that has ended rest; the quit question starts it again,
+// and a game keeps its song going however long it waits for a pick.
 TEST(ProgrammMenu, MusikMitDemTreiber) {
     Lauf l = programm(std::string(ins_menu) + "state\n" +
                       klick(musik) + "state\n" +
                       klick(musik) + "wait 500\nstate\n" +   // after c_play's 400 ms
                       "wait 300000\nstate\n" +
                       klick(beenden) + "until dialog 2000\nwait 500\nstate\n" +
-                      klick(nein) + "until menu 2000\nstate\n");
+                      klick(nein) + "until menu 2000\nstate\n" +
+                      klick(zweiter) + klick(los) + "until game 5000\nwait 120000\nstate\n");
     ASSERT_EQ(l.code, 0) << l.fehler;
-    ASSERT_EQ(l.zustaende.size(), 6u);
-    const std::pair<long, bool> soll[] = {{1, true}, {0, false}, {1, true}, {1, false}, {1, true}, {1, true}};
+    ASSERT_EQ(l.zustaende.size(), 7u);
+    const std::pair<long, bool> soll[] = {{1, true}, {0, false}, {1, true}, {1, false},
+                                          {1, true}, {1, true},  {1, true}};
     for (size_t k = 0; k < std::size(soll); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(l.zustaende[k].at("soundon"), soll[k].first);
         EXPECT_EQ(l.zustaende[k].at("cmf_status") != 0, soll[k].second);
     }
     EXPECT_EQ(l.zustaende[4].at("screen").text, "dialog");
+    EXPECT_EQ(l.zustaende[6].at("screen").text, "game");
 }
 
 TEST(ProgrammMenu, MusikflaecheTutOhneTreiberNichts) {

@@ -51,13 +51,6 @@ const Moment momente[] = {
     {"abschied.png", {{0, 34, 320, 84}, {0, 184, 320, 12}}},
 };
 
-std::string ordner(const std::string& name) {
-    fs::path p = fs::path(temp_datei("x", "")).parent_path() / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
-}
-
 // Plays the German edition through a session, a legal tile clicked each
 // turn, and returns every line it sent: the script of the whole run.
 std::string ganzer_lauf(const std::string& bilder) {
@@ -87,12 +80,12 @@ std::string ganzer_lauf(const std::string& bilder) {
 }  // namespace
 
 TEST(ProgrammSprachen, GleicherLaufAndereWoerterNurInIhrenFlaechen) {
-    const std::string skript = ganzer_lauf(ordner("sprache-sitzung"));
+    const std::string skript = ganzer_lauf(temp_ordner("sprache-sitzung"));
     ASSERT_FALSE(HasFailure());
     Lauf laeufe[2];
     std::string bilder[2];
     for (int i = 0; i < 2; ++i) {
-        bilder[i] = ordner(i ? "sprache-en" : "sprache-de");
+        bilder[i] = temp_ordner(i ? "sprache-en" : "sprache-de");
         Start st;
         st.optionen = {"--seed", "1", "--shots", bilder[i]};
         if (i) st.optionen.insert(st.optionen.end(), {"--language", "en", "--data", ZELMOR_DATEN_DIR "/en"});

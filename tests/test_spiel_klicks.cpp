@@ -12,6 +12,8 @@
 #include "graphics/seiten.h"
 #include "media/archiv.h"
 #include "music/zelsnd.h"
+#include "opponent/zug.h"
+#include "pc/uhr.h"
 #include "spiel_fixture.h"
 #include "testmaschine.h"
 #include "wissen/schirme.h"
@@ -74,9 +76,12 @@ TEST_F(Klicks, FeldraenderGehoerenZumFeld) {
     }
 }
 
+// Dragged on after the pick, onto a tile of the other side's line, the
+// button held since picks nothing more: the pick waits for its release.
 TEST_F(Klicks, GehaltenerKnopfNimmtDenErstenErlaubtenStein) {
     los("until game 5000\nwait 100\nmove " + zelle(5, 6) + "\npress\nwait 40\nmove " + zelle(4, 6) + "\nwait 40\nmove " +
-        zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nrelease\nwait 300\nquit\n");
+        zelle(3, 6) + "\nwait 40\nmove " + zelle(2, 6) + "\nwait 40\nmove " + zelle(3, 6) +
+        "\nwait 1000\nrelease\nwait 300\nquit\n");
     EXPECT_TRUE(spielen());
     for (int c = 0; c < 12; ++c)
         for (int r = 0; r < 12; ++r)
@@ -134,51 +139,90 @@ TEST_F(Klicks, ComputerSpieltDieEingestellteStrategie) {
 
 namespace {
 
-// Page 0 as the script's `state` finds it.
-std::vector<uint8_t> gesehen;
+// Page 0 each time the script's `state` comes.
+std::vector<std::vector<uint8_t>> bilder;
 std::string bild_merken() {
-    gesehen.assign(seite(0), seite(0) + seite_bytes);
+    bilder.emplace_back(seite(0), seite(0) + seite_bytes);
     return "\"gesehen\":1";
 }
 
-// Whether page 0 shows a frame of the pick animation in sprite row `reihe`
-// on cell (c, r): every drawn pixel of one of its seven frames.
-bool zeigt_animation(int reihe, int c, int r) {
-    for (int k = 0; k < 7; ++k) {
-        int gemalt = 0;
-        bool gleich = true;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 20; ++x) {
-                uint8_t p = kit2[(reihe + y) * 320 + 20 * k + x];
-                if (!p) continue;
-                ++gemalt;
-                gleich &= gesehen[(16 * r + 4 + y) * 320 + 20 * c + 3 + x] == p;
-            }
-        if (gleich && gemalt >= 10) return true;
-    }
+// Whether a picture shows the w x h sprite at (qx, qy) of the sheet at
+// (zx, zy): every pixel the sprite draws.
+bool zeigt(const std::vector<uint8_t>& bild, int qx, int qy, int w, int h, int zx, int zy) {
+    int gemalt = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t p = kit2[(qy + y) * 320 + qx + x];
+            if (!p) continue;
+            ++gemalt;
+            if (bild[(zy + y) * 320 + zx + x] != p) return false;
+        }
+    return gemalt >= 10;
+}
+
+// A frame of the pick animation in sprite row `reihe` on cell (c, r).
+bool zeigt_animation(const std::vector<uint8_t>& bild, int reihe, int c, int r) {
+    for (int k = 0; k < 7; ++k)
+        if (zeigt(bild, 20 * k, reihe, 20, 16, 20 * c + 3, 16 * r + 4)) return true;
     return false;
 }
 
+// The game's pointer blinking on cell (c, r) for the computer's move.
+bool zeigt_zeiger(const std::vector<uint8_t>& bild, int c, int r) { return zeigt(bild, 0, 191, 9, 9, 20 * c + 13, 16 * r + 12); }
+
 }  // namespace
 
-// A loss shows the first animation, a gain the second, a code-12 tile none.
+// A loss shows the first animation, a gain the second, a code-12 tile none:
+// the human's pick and the computer's move alike. The computer's move first
+// blinks the pointer on its cell, eight frames of 200 ms, from a shown one.
 TEST_F(Klicks, ZugZeigtDieAnimationSeinerPunkte) {
     const std::pair<uint8_t, int> faelle[] = {{5, 32}, {13, 48}, {12, -1}};
-    for (auto [code, reihe] : faelle) {
-        SCOPED_TRACE(int(code));
-        Volles v;
-        v.f[2][7] = code;
-        starten(temp_datei("animation.txt", "until game 5000\nwait 100\nclick " + zelle(2, 7) +
-                                                "\nwait 100\nstate\nwait 500\nquit\n"),
-                false, bild_merken);
-        brett(v.f, 2, 0, 0, 0, 0);
-        gesehen.clear();
-        EXPECT_TRUE(spielen());
-        ASSERT_EQ(gesehen.size(), size_t(seite_bytes));
-        EXPECT_EQ(feld1[2][7], 0);
-        EXPECT_EQ(zeigt_animation(32, 2, 7), reihe == 32);
-        EXPECT_EQ(zeigt_animation(48, 2, 7), reihe == 48);
+    for (bool computer : {false, true}) {
+        for (auto [code, reihe] : faelle) {
+            SCOPED_TRACE(testing::Message() << int(code) << (computer ? ", the computer's move" : ""));
+            Volles v;
+            v.f[2][7] = code;
+            bilder.clear();
+            if (!computer) {
+                starten(temp_datei("animation.txt", "until game 5000\nwait 100\nclick " + zelle(2, 7) +
+                                                        "\nwait 100\nstate\nwait 500\nquit\n"),
+                        false, bild_merken);
+                brett(v.f, 2, 0, 0, 0, 0);
+                EXPECT_TRUE(spielen());
+                ASSERT_EQ(bilder.size(), 1u);
+            } else {
+                starten(temp_datei("animation.txt", "wait 100\nstate\nwait 200\nstate\nwait 1400\nstate\nwait 9000\n"),
+                        false, bild_merken);
+                std::memcpy(feld1, v.f, sizeof feld1);
+                spalte = 2;
+                ri = 0;
+                atari = 1;
+                dran = 2;
+                zug_spielen({2, 7});
+                delay(200);  // the last picture is taken after the move when it shows nothing
+                ASSERT_EQ(bilder.size(), 3u);
+                EXPECT_TRUE(zeigt_zeiger(bilder[0], 2, 7));
+                EXPECT_FALSE(zeigt_zeiger(bilder[1], 2, 7));
+            }
+            EXPECT_EQ(feld1[2][7], 0);
+            EXPECT_EQ(zeigt_animation(bilder.back(), 32, 2, 7), reihe == 32);
+            EXPECT_EQ(zeigt_animation(bilder.back(), 48, 2, 7), reihe == 48);
+        }
     }
+}
+
+// The question's picture is the frame as it was, less the pointer that
+// clicked "ABBRUCH": no frozen copy of it stays on the panel.
+TEST_F(Klicks, AbbruchfrageOhneStehengebliebenenZeiger) {
+    starten(temp_datei("frage.txt", "until game 5000\nwait 100\nclick 280 190\nuntil dialog 1000\nmove 100 100\n"
+                                    "wait 100\nstate\nquit\n"),
+            false, bild_merken);
+    brett(Volles().f, 2, 0, 0, 0, 0);
+    bilder.clear();
+    EXPECT_TRUE(spielen());
+    ASSERT_EQ(bilder.size(), 1u);
+    for (int y = 170; y < 199; ++y)
+        for (int x = 243; x < 319; ++x) ASSERT_EQ(bilder[0][y * 320 + x], kit1[y * 320 + x]) << x << "," << y;
 }
 
 namespace {

@@ -1,10 +1,11 @@
 // The program's icon in the sizes drawn for their pixels: whole, with no
-// transparent hole, and with the marker's lit column standing out.
+// transparent hole, the marker's lit column standing out; and the window's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "test_daten.h"
+#include "host/window/fenstersymbol.h"
 #include "tools/symbole.h"
 
 namespace {
@@ -47,4 +48,13 @@ TEST(Symbole, DieSpalteDesMarkersIstHellerAlsIhreNachbarn) {
             EXPECT_GT(hell(1, r), hell(2, r)) << "row " << r;
         }
     }
+}
+
+// The window's icon, compiled into the program, is the one the generator
+// draws now, pixel for pixel.
+TEST(Symbole, DasFensterHatDasSymbol) {
+    ASSERT_EQ(fenstersymbol_seite, fenstersymbol_groesse);
+    const std::vector<uint32_t> soll = symbol_pixel(datensatz(), fenstersymbol_groesse);
+    ASSERT_EQ(soll.size(), size_t(fenstersymbol_seite * fenstersymbol_seite));
+    EXPECT_TRUE(std::equal(soll.begin(), soll.end(), fenstersymbol));
 }

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "game/zustand.h"
+#include "host/audio/lautstaerke.h"
 #include "host/tasten.h"
 #include "programm.h"
 #include "testmaschine.h"
@@ -201,6 +202,8 @@ TEST(Tasten, LautstaerketastenSkalierenDieMusik) {
 using Titel = Testmaschine;
 
 TEST_F(Titel, SagtZweiSekundenLangWasEineTasteTat) {
+    testlauf_beenden();
+    starten("", true);
     std::string titel = "ZELMOR";
     EXPECT_FALSE(fenstertitel(0, titel));
     taste_druecken(Taste::minus);
@@ -217,6 +220,19 @@ TEST_F(Titel, SagtZweiSekundenLangWasEineTasteTat) {
     EXPECT_EQ(titel, "ZELMOR - volume 70%");
     EXPECT_TRUE(fenstertitel(10500, titel));
     EXPECT_EQ(titel, "ZELMOR");
+}
+
+// Without a sound output there is no music whose volume the keys could set.
+TEST_F(Titel, OhneMusikSagenDieLautstaerketastenDas) {
+    const int vorher = lautstaerke();
+    for (Taste t : {Taste::m, Taste::plus, Taste::minus}) {
+        std::string titel = "ZELMOR";
+        taste_druecken(t);
+        EXPECT_TRUE(fenstertitel(1000, titel));
+        EXPECT_EQ(titel, "ZELMOR - no music");
+        EXPECT_EQ(lautstaerke(), vorher);
+        EXPECT_FALSE(stumm());
+    }
 }
 
 // F12 and `shot` on the text screen write it as the window shows it; F12

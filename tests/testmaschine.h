@@ -20,15 +20,20 @@ protected:
     void SetUp() override { starten(); }
     void TearDown() override { testlauf_beenden(); }
 
-    void starten(const std::string& skript = "", bool ton = false) {
+    void starten(const std::string& skript = "", bool ton = false, std::string (*zustand)() = spiel_zustand) {
         Optionen o;
         o.headless = true;
         o.nosound = !ton;
         o.script = skript;
-        testlauf_starten(o);
+        testlauf_starten(o, zustand);
         seiten_anlegen();
     }
 };
 
-// Writes a temporary file and returns its path.
+// This test process's scratch folder, made at first use and removed when
+// the process ends.
+const std::string& temp_ordner();
+// Writes a temporary file into it and returns its path.
 std::string temp_datei(const std::string& name, const std::string& inhalt);
+// An empty temporary folder of that name, made anew; its path.
+std::string temp_ordner(const std::string& name);

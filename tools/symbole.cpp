@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fstream>
 
+#include "common/png.h"
 #include "tools/datensatz.h"
 #include "tools/farben.h"
 #include "tools/steine.h"
@@ -127,13 +130,27 @@ Bild symbol_bild(const Datensatz& d, int groesse) {
     return b;
 }
 
+std::vector<uint32_t> symbol_pixel(const Datensatz& d, int groesse) {
+    const Plan& p = plan_fuer(groesse);
+    return vorschau_pixel(symbol_bild(d, groesse), d.zel000[brett].farben, groesse / p.groesse, p.groesse, p.groesse,
+                          true);
+}
+
 bool symbole_schreiben(const Datensatz& d, const std::string& ordner) {
     bool gut = true;
-    for (int groesse : symbol_groessen) {
-        const Plan& p = plan_fuer(groesse);
-        gut = vorschau_png(ordner + "/" + std::to_string(groesse) + ".png", symbol_bild(d, groesse),
-                           d.zel000[brett].farben, groesse / p.groesse, p.groesse, p.groesse, true) &&
+    for (int groesse : symbol_groessen)
+        gut = png_schreiben((ordner + "/" + std::to_string(groesse) + ".png").c_str(), groesse, groesse,
+                            symbol_pixel(d, groesse).data(), true) &&
               gut;
+    // The window's icon, compiled into the program as an array's elements.
+    std::ofstream f(ordner + "/" + fenstersymbol_datei);
+    f << "// Made by zelmor_daten: the window's icon, " << fenstersymbol_groesse << " x " << fenstersymbol_groesse
+      << " pixels 0xAARRGGBB, row by row.\n";
+    const std::vector<uint32_t> pixel = symbol_pixel(d, fenstersymbol_groesse);
+    for (size_t i = 0; i < pixel.size(); ++i) {
+        char zahl[16];
+        std::snprintf(zahl, sizeof zahl, "0x%08x,", unsigned(pixel[i]));
+        f << zahl << (i % 8 == 7 ? '\n' : ' ');
     }
-    return gut;
+    return bool(f.flush()) && gut;
 }

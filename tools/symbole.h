@@ -4,7 +4,9 @@
 // own colours and tile look. Each size up to 64 is drawn for its pixels so
 // that the tiles stay crisp; 128 and 256 are the 64 drawing enlarged 2 and
 // 4 times, pixel for pixel, as the game's pictures are shown.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/bild.h"
 
@@ -17,5 +19,14 @@ struct Datensatz;
 // board it shows; colour 0 is transparent.
 Bild symbol_bild(const Datensatz& d, int groesse);
 
-// Writes ORDNER/N.png for every size N; false when a file cannot be written.
+// The icon the program's window gets, compiled in: the largest size drawn
+// for its pixels, written as the elements of a C++ array into this file.
+inline constexpr int fenstersymbol_groesse = 64;
+inline constexpr const char* fenstersymbol_datei = "fenstersymbol.inc";
+
+// The icon of a size as it is shown, 0xAARRGGBB row by row, 0 transparent.
+std::vector<uint32_t> symbol_pixel(const Datensatz& d, int groesse);
+
+// Writes ORDNER/N.png for every size N and the window's icon; false when a
+// file cannot be written.
 bool symbole_schreiben(const Datensatz& d, const std::string& ordner);

@@ -5,8 +5,8 @@
 #include "common/dac.h"
 #include "common/png.h"
 
-bool vorschau_png(const std::string& pfad, const Bild& bild, const std::array<uint8_t, 768>& palette,
-                  int faktor, int breit, int hoch, bool durchsichtig) {
+std::vector<uint32_t> vorschau_pixel(const Bild& bild, const std::array<uint8_t, 768>& palette, int faktor,
+                                     int breit, int hoch, bool durchsichtig) {
     breit *= faktor;
     hoch *= faktor;
     std::vector<uint32_t> pixel(size_t(breit) * hoch);
@@ -16,5 +16,11 @@ bool vorschau_png(const std::string& pfad, const Bild& bild, const std::array<ui
             if (durchsichtig && i == 0) continue;
             pixel[size_t(y) * breit + x] = dac_farbe(&palette[i * 3]);  // as the window shows it
         }
-    return png_schreiben(pfad.c_str(), breit, hoch, pixel.data(), durchsichtig);
+    return pixel;
+}
+
+bool vorschau_png(const std::string& pfad, const Bild& bild, const std::array<uint8_t, 768>& palette,
+                  int faktor, int breit, int hoch, bool durchsichtig) {
+    return png_schreiben(pfad.c_str(), breit * faktor, hoch * faktor,
+                         vorschau_pixel(bild, palette, faktor, breit, hoch, durchsichtig).data(), durchsichtig);
 }

@@ -1,12 +1,16 @@
 #pragma once
 // PNG pictures of the data set as the game shows them, for looking at.
 #include <string>
+#include <vector>
 
 #include "tools/bild.h"
 
-// The picture's pixels through palette (DAC levels), each pixel faktor x
-// faktor; the top left breit x hoch of it, colour 0 transparent when
-// durchsichtig. False when the file cannot be written.
+// The picture's pixels through palette (DAC levels) as 0xAARRGGBB, each
+// pixel faktor x faktor; the top left breit x hoch of it, colour 0
+// transparent (0) when durchsichtig.
+std::vector<uint32_t> vorschau_pixel(const Bild& bild, const std::array<uint8_t, 768>& palette, int faktor,
+                                     int breit, int hoch, bool durchsichtig);
+// Those pixels as a PNG file; false when it cannot be written.
 bool vorschau_png(const std::string& pfad, const Bild& bild,
                    const std::array<uint8_t, 768>& palette, int faktor = 1,
                    int breit = bild_breite, int hoch = bild_hoehe, bool durchsichtig = false);

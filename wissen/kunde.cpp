@@ -36,5 +36,7 @@ Spielkunde spielkunde_des_spiels() {
         [] { return int(schirm_jetzt()); },
         schirm_woerter,
         spiel_zustand,
+        spiel_pruefstand,
+        [] { return schirm_jetzt() != Schirm::busy; },
     };
 }

@@ -7,6 +7,7 @@ namespace {
 
 int prozent = lautstaerke_vorgabe;
 bool leise = false;
+bool da = false;
 // The gain in 1/65536, read by the audio callback.
 std::atomic<uint32_t> faktor{65536};
 
@@ -33,6 +34,9 @@ void stumm_umschalten() {
 }
 
 bool stumm() { return leise; }
+
+void musik_da_setzen(bool d) { da = d; }
+bool musik_da() { return da; }
 
 void lautstaerke_anwenden(int16_t* proben, uint32_t frames) {
     int64_t f = faktor.load(std::memory_order_relaxed);

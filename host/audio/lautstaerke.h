@@ -9,5 +9,9 @@ void lautstaerke_setzen(int prozent);   // limited to 0..100; unmutes
 int lautstaerke();
 void stumm_umschalten();
 bool stumm();
+// Whether any music can play at all: a sound output under the FM driver
+// stand-in. Set at start.
+void musik_da_setzen(bool da);
+bool musik_da();
 // Scales interleaved stereo frames in place; safe on the audio thread.
 void lautstaerke_anwenden(int16_t* proben, uint32_t frames);

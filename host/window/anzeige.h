@@ -32,6 +32,7 @@ std::unique_ptr<Anzeige> anzeige_gpu(SDL_Window* fenster, bool quadrat, bool nur
 // words which way was taken and why.
 std::unique_ptr<Anzeige> anzeige_oeffnen(SDL_Window* fenster, Renderer renderer, bool quadrat, std::string& bericht);
 
-// When the CPU path cannot draw (the reason in SDL_GetError): one line on
-// standard error, and SDL's renderer instead.
+// When the CPU path cannot draw (the reason in SDL_GetError): SDL's
+// renderer instead, said in one line on standard error; nullptr, with
+// both reasons in SDL_GetError, when that fails too.
 std::unique_ptr<Anzeige> anzeige_statt_cpu(SDL_Window* fenster, bool quadrat, std::string& bericht);

@@ -7,6 +7,7 @@
 #include "host/aenderungen.h"
 #include "host/ohne_fehlerausgabe.h"
 #include "host/window/anzeige.h"
+#include "host/window/x11.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Anzeige> anzeige_gpu(SDL_Window* fenster, bool quadrat, bool nur_gpu, std::string& name) {
+    X11GlWache wache(fenster);
     SDL_Renderer* r;
     {
         // GL drivers report their failed probes on standard error.

@@ -49,11 +49,17 @@ std::unique_ptr<Anzeige> anzeige_oeffnen(SDL_Window* fenster, Renderer renderer,
     return anzeige_statt_cpu(fenster, quadrat, bericht);
 }
 
+// Said only when it works; else both reasons are in SDL's error, for the
+// caller's one line.
 std::unique_ptr<Anzeige> anzeige_statt_cpu(SDL_Window* fenster, bool quadrat, std::string& bericht) {
-    std::fprintf(stderr, "zelmor: cannot draw into the window's framebuffer (%s), drawing through SDL's renderer\n",
-                 SDL_GetError());
+    const std::string grund = SDL_GetError();
     std::string name;
     auto a = anzeige_gpu(fenster, quadrat, false, name);
+    if (a)
+        std::fprintf(stderr, "zelmor: cannot draw into the window's framebuffer (%s), drawing through SDL's renderer\n",
+                     grund.c_str());
+    else
+        SDL_SetError("no framebuffer: %s; no renderer: %s", grund.c_str(), std::string(SDL_GetError()).c_str());
     bericht = "gpu (" + name + ", no framebuffer)";
     return a;
 }

@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "host/audio/lautstaerke.h"
 #include "host/zahl.h"
@@ -20,8 +22,13 @@
 namespace {
 
 std::string pfad;
-Einstellungen stand;
+// As read; what the player changed in the window since it opened is laid
+// over it at the end. The command line's choices are not kept.
+Einstellungen gelesen;
+Einstellungen anfang, jetzt;  // the window (and the volume) as it opened, and as it is
 bool geladen = false, fenster_gesehen = false;
+
+constexpr size_t genannte_zeilen = 10;
 
 bool ganzzahl(const char* s, int von, int bis, std::optional<int>& ziel) {
     auto wert = zahl_lesen(s, von, bis);
@@ -37,27 +44,81 @@ bool jein(const char* s, std::optional<bool>& ziel) {
     return false;
 }
 
-// inih calls this for every name = value; 0 marks the line as not understood.
-int eintrag(void* nutzer, const char* abschnitt, const char* name, const char* wert) {
-    Einstellungen& e = *static_cast<Einstellungen*>(nutzer);
-    std::string a = abschnitt, n = name;
+bool verstanden(Einstellungen& e, const std::string& a, const std::string& n, const char* wert) {
     if (a == "window") {
         if (n == "width") return ganzzahl(wert, vga_breite, 16384, e.breite);
         if (n == "height") return ganzzahl(wert, vga_hoehe, 16384, e.hoehe);
         if (n == "x") return ganzzahl(wert, -65536, 65536, e.x);
         if (n == "y") return ganzzahl(wert, -65536, 65536, e.y);
         if (n == "fullscreen") return jein(wert, e.vollbild);
-        if (n == "renderer") {
-            e.renderer = renderer_namens(wert);
-            return e.renderer.has_value();
-        }
+        // Written by earlier versions; the renderer is chosen for a run only.
+        if (n == "renderer") return true;
     } else if (a == "sound" && n == "volume") {
         return ganzzahl(wert, 0, 100, e.lautstaerke);
     } else if (a == "game" && n == "language") {
         e.sprache = sprache_namens(wert);
         return e.sprache.has_value();
     }
-    return 0;
+    return false;
+}
+
+// Reads the file line by line for inih, and notes each line it does not
+// understand: a setting the handler refused, or a line that is neither a
+// setting, a section, a comment nor blank (inih itself only counts the
+// first such line).
+struct Leser {
+    std::FILE* f;
+    Einstellungen& e;
+    int zeile = 0;
+    bool offen = false;    // the current line is not judged yet
+    bool eintrag = false;  // the handler was called for it
+    bool gut = true;       // and understood it
+    std::string text;
+    std::vector<int> schlecht;
+
+    void urteilen() {
+        if (!offen) return;
+        offen = false;
+        size_t a = text.find_first_not_of(" \t\r\n");
+        if (zeile == 1 && text.starts_with("\xEF\xBB\xBF")) a = text.find_first_not_of(" \t\r\n", 3);
+        bool leer = a == std::string::npos || text[a] == ';' || text[a] == '#' ||
+                    (text[a] == '[' && text.find(']', a) != std::string::npos);
+        if (eintrag ? !gut : !leer) schlecht.push_back(zeile);
+    }
+};
+
+char* zeile_lesen(char* ziel, int platz, void* nutzer) {
+    Leser& l = *static_cast<Leser*>(nutzer);
+    l.urteilen();
+    l.text.clear();
+    int c;
+    while ((c = std::fgetc(l.f)) != EOF && c != '\n') l.text += char(c);
+    if (c == EOF && l.text.empty()) return nullptr;
+    ++l.zeile;
+    l.offen = true;
+    l.eintrag = false;
+    l.gut = true;
+    // A line longer than inih takes is cut; it cannot be a setting anyway.
+    size_t n = std::min(l.text.size(), size_t(platz - 2));
+    std::memcpy(ziel, l.text.data(), n);
+    ziel[n] = '\n';
+    ziel[n + 1] = '\0';
+    return ziel;
+}
+
+int eintrag(void* nutzer, const char* abschnitt, const char* name, const char* wert) {
+    Leser& l = *static_cast<Leser*>(nutzer);
+    l.eintrag = true;
+    l.gut = l.gut && verstanden(l.e, abschnitt, name, wert);
+    return 1;
+}
+
+// "line 4", "lines 2, 5, 9", "lines 1, 2, ..., 10 and 3 more"
+std::string zeilen_nennen(const std::vector<int>& z) {
+    std::string s = z.size() == 1 ? "line " : "lines ";
+    for (size_t k = 0; k < z.size() && k < genannte_zeilen; ++k) s += (k ? ", " : "") + std::to_string(z[k]);
+    if (z.size() > genannte_zeilen) s += " and " + std::to_string(z.size() - genannte_zeilen) + " more";
+    return s;
 }
 
 std::string inhalt(const Einstellungen& e) {
@@ -70,7 +131,6 @@ std::string inhalt(const Einstellungen& e) {
     zahl("x", e.x);
     zahl("y", e.y);
     if (e.vollbild) s += std::string("fullscreen = ") + (*e.vollbild ? "yes" : "no") + "\n";
-    if (e.renderer) s += std::string("renderer = ") + renderer_wort(*e.renderer) + "\n";
     s += "[sound]\n";
     zahl("volume", e.lautstaerke);
     if (e.sprache) s += std::string("[game]\nlanguage = ") + sprache_wort(*e.sprache) + "\n";
@@ -99,11 +159,13 @@ std::string einstellungen_pfad() {
 std::string einstellungen_lesen(const std::string& p, Einstellungen& e) {
     std::FILE* f = std::fopen(p.c_str(), "r");
     if (!f) return errno == ENOENT ? "" : fehlertext("read", p);
-    int zeile = ini_parse_file(f, eintrag, &e);
-    bool gelesen = !std::ferror(f);
+    Leser l{f, e};
+    ini_parse_stream(zeile_lesen, &l, eintrag, &l);
+    l.urteilen();
+    bool gelesen_ok = !std::ferror(f);
     std::fclose(f);
-    if (!gelesen) return fehlertext("read", p);
-    if (zeile > 0) return p + " line " + std::to_string(zeile) + ": not understood; such lines are skipped";
+    if (!gelesen_ok) return fehlertext("read", p);
+    if (!l.schlecht.empty()) return p + ": " + zeilen_nennen(l.schlecht) + " not understood; such lines are skipped";
     return "";
 }
 
@@ -138,42 +200,57 @@ std::optional<Sprache> einstellungen_sprache() {
 void einstellungen_laden(Optionen& o) {
     geladen = true;
     fenster_gesehen = false;
-    stand = {};
+    gelesen = {};
     pfad = einstellungen_pfad();
     if (pfad.empty()) {
         std::fprintf(stderr, "zelmor: no home folder, so the settings are not kept\n");
         return;
     }
-    std::string w = einstellungen_lesen(pfad, stand);
+    std::string w = einstellungen_lesen(pfad, gelesen);
     if (!w.empty()) std::fprintf(stderr, "zelmor: %s\n", w.c_str());
-    if (!o.scale_gegeben && stand.breite && stand.hoehe) {
-        o.fenster_breite = stand.breite;
-        o.fenster_hoehe = stand.hoehe;
+    if (!o.scale_gegeben && gelesen.breite && gelesen.hoehe) {
+        o.fenster_breite = gelesen.breite;
+        o.fenster_hoehe = gelesen.hoehe;
     }
-    if (stand.x && stand.y) {
-        o.fenster_x = stand.x;
-        o.fenster_y = stand.y;
+    if (gelesen.x && gelesen.y) {
+        o.fenster_x = gelesen.x;
+        o.fenster_y = gelesen.y;
     }
-    if (!o.fullscreen && stand.vollbild) o.fullscreen = *stand.vollbild;
-    if (!o.volume) o.volume = stand.lautstaerke;
-    if (!o.renderer) o.renderer = stand.renderer;
-    stand.renderer = o.renderer;
+    if (!o.fullscreen && gelesen.vollbild) o.fullscreen = *gelesen.vollbild;
+    if (!o.volume) o.volume = gelesen.lautstaerke;
+}
+
+void einstellungen_anfang(bool vollbild, int x, int y, int breite, int hoehe) {
+    fenster_gesehen = true;
+    anfang = {breite, hoehe, x, y, vollbild, lautstaerke()};
+    jetzt = anfang;
 }
 
 void einstellungen_fenster(bool vollbild, int x, int y, int breite, int hoehe) {
-    fenster_gesehen = true;
-    stand.vollbild = vollbild;
+    jetzt.vollbild = vollbild;
     if (vollbild) return;
-    stand.x = x;
-    stand.y = y;
-    stand.breite = breite;
-    stand.hoehe = hoehe;
+    jetzt.x = x;
+    jetzt.y = y;
+    jetzt.breite = breite;
+    jetzt.hoehe = hoehe;
 }
 
 void einstellungen_sichern() {
     if (!geladen || !fenster_gesehen || pfad.empty()) return;
     geladen = false;
-    stand.lautstaerke = lautstaerke();
-    std::string w = einstellungen_schreiben(pfad, stand);
+    jetzt.lautstaerke = lautstaerke();
+    Einstellungen neu = gelesen;
+    if (jetzt.breite != anfang.breite || jetzt.hoehe != anfang.hoehe) {
+        neu.breite = jetzt.breite;
+        neu.hoehe = jetzt.hoehe;
+    }
+    if (jetzt.x != anfang.x || jetzt.y != anfang.y) {
+        neu.x = jetzt.x;
+        neu.y = jetzt.y;
+    }
+    if (jetzt.vollbild != anfang.vollbild) neu.vollbild = jetzt.vollbild;
+    if (jetzt.lautstaerke != anfang.lautstaerke) neu.lautstaerke = jetzt.lautstaerke;
+    if (inhalt(neu) == inhalt(gelesen)) return;
+    std::string w = einstellungen_schreiben(pfad, neu);
     if (!w.empty()) std::fprintf(stderr, "zelmor: %s\n", w.c_str());
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What the window remembers from one run to the next: its size, place and
-// fullscreen, the volume and the renderer, in
+// What the window remembers from one run to the next: what the player
+// chose in it (its size, place and fullscreen, the volume keys), in
 // $XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when unset).
-// Headless runs neither read nor write it.
+// The command line's choices hold for their run only. Headless runs neither
+// read nor write it.
 #include <optional>
 #include <string>
 
@@ -12,7 +13,6 @@ struct Einstellungen {
     std::optional<int> breite, hoehe, x, y;   // the window when not fullscreen
     std::optional<bool> vollbild;
     std::optional<int> lautstaerke;
-    std::optional<Renderer> renderer;
     // Only read, never set by the program: a line the player writes makes
     // that edition the default; --language counts for its run alone.
     std::optional<Sprache> sprache;
@@ -21,7 +21,8 @@ struct Einstellungen {
 // "" when neither XDG_CONFIG_HOME nor a home folder is known.
 std::string einstellungen_pfad();
 // Reads pfad into e. Returns the one warning to give, or "" (a missing
-// file is the first run, not worth one); lines not understood are skipped.
+// file is the first run, not worth one); lines not understood are skipped
+// and named in it (the first ten, then how many more).
 std::string einstellungen_lesen(const std::string& pfad, Einstellungen& e);
 // Writes e to pfad through a temporary file beside it, renamed over it;
 // the warning, or "".
@@ -32,7 +33,10 @@ std::string einstellungen_schreiben(const std::string& pfad, const Einstellungen
 std::optional<Sprache> einstellungen_sprache();
 // At start: the file into the options, where the command line left them open.
 void einstellungen_laden(Optionen& o);
+// The window as it opened, before any fullscreen, and the volume then.
+void einstellungen_anfang(bool vollbild, int x, int y, int breite, int hoehe);
 // The window as it is now; its size and place count only when not fullscreen.
 void einstellungen_fenster(bool vollbild, int x, int y, int breite, int hoehe);
-// At the end, after a run with a window: the file written.
+// At the end, after a run with a window: what differs from how the window
+// opened is laid over the file as read, and written when that changes it.
 void einstellungen_sichern();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/skalierer.h"
@@ -18,11 +19,13 @@
 #include "host/maschine.h"
 #include "host/ohne_fehlerausgabe.h"
 #include "host/schirmbild.h"
+#include "host/spielkunde.h"
 #include "host/tasten.h"
 #include "host/window/anzeige.h"
 #include "host/window/einstellungen.h"
 #include "host/window/fenster.h"
 #include "host/window/fensterhilfe.h"
+#include "host/window/fenstersymbol.h"
 #include "host/window/geraet.h"
 #include "host/window/vollbild.h"
 #include "host/window/x11.h"
@@ -40,11 +43,14 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The window's own framebuffer, not one SDL would put on a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        x11_fehler_abfangen();
+        bool da;
         {
             // Display servers that are not there would each say so.
             OhneFehlerausgabe still;
-            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nein();
+            da = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         }
+        if (!da) return nein();
         // Without a display SDL falls back to a driver that shows nothing;
         // only a player who asked for it by SDL_VIDEODRIVER gets that.
         std::string treiber = SDL_GetCurrentVideoDriver();
@@ -52,28 +58,31 @@ public:
             SDL_SetError("no screen, only the %s video driver", treiber.c_str());
             return nein();
         }
-        if (treiber == "x11") x11_verlust_abfangen();
         quadrat = o.square_pixels;
+        wiedergabe = !o.replay.empty();
         // Hidden until it has its size and its way of drawing.
         FensterStart lage = fenster_start(o);
         fenster = SDL_CreateWindow("ZELMOR", lage.x, lage.y, lage.breite, lage.hoehe,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!fenster) return nein();
         SDL_SetWindowMinimumSize(fenster, vga_breite, vga_breite * 3 / 4);
+        fenstersymbol_setzen(fenster);
+        fenster_anfang_merken(fenster, o.fullscreen);
         if (o.fullscreen) vollbild_setzen(fenster, true);
-        fenster_merken(fenster);
         std::string bericht;
         anzeige = anzeige_oeffnen(fenster, o.renderer.value_or(Renderer::automatisch), quadrat, bericht);
         if (!anzeige) return nein();
         SDL_ShowWindow(fenster);
-        messen = std::getenv("ZELMOR_MESSEN") != nullptr;
+        const char* m = std::getenv("ZELMOR_MESSEN");
+        messen = m != nullptr;
+        messen_takt = messen && std::string_view(m) == "takt";
         if (messen) std::fprintf(stderr, "zelmor: messen renderer %s\n", bericht.c_str());
         beginn_ns = monoton_ns();
         zeigen();
         return true;
     }
 
-    // The window remembers its size and place, and the volume, in the settings file.
+    // What the player changed in the window is remembered in the settings file.
     ~Fenster() override {
         anzeige.reset();
         if (fenster) SDL_DestroyWindow(fenster);
@@ -86,8 +95,9 @@ public:
     // Machine time as host/echtzeit.h lets it pass; before each sleep what
     // the program drew is shown.
     void laufen_bis(uint64_t ziel) override {
+        if (messen) schirm_melden();
         if (eingabe_eilt()) return springen(ziel);
-        const bool kurz = ziel - std::min(ziel, uhr.jetzt()) < tick_us;
+        const bool kurz = ziel - std::min(ziel, uhr.jetzt()) <= tick_us + 1;
         for (;;) {
             uint64_t bis = uhr.schritt(ziel, echt(), kurz);
             if (bis == 0) {
@@ -98,7 +108,8 @@ public:
                 }
                 return;
             }
-            if (uhr.jetzt() != gezeigt_bei) zeigen();
+            // Once a tick: a pause that sleeps in steps shows no picture twice.
+            if (uhr.jetzt() * retrace_hz / 1000000 != gezeigt_tick) zeigen();
             schlafen_bis(bis);
             if (ende_steht_an()) return;
         }
@@ -134,7 +145,7 @@ public:
     }
 
     // The window's mouse takes over again.
-    void steuerung_fertig() override {}
+    void steuerung_fertig() override { wiedergabe = false; }
 
 private:
     bool nein() {
@@ -164,9 +175,10 @@ private:
             }
         }
         neu_zeichnen = false;
-        gezeigt_bei = uhr.jetzt();
+        gezeigt_tick = uhr.jetzt() * retrace_hz / 1000000;
         gezeigt_echt = echt();
         if (messen) erstes_bild_melden();
+        if (messen_takt) std::fprintf(stderr, "zelmor: messen bild %llu\n", (unsigned long long)gezeigt_echt);
     }
 
     // Until real time bis (us), to the microsecond, so that pictures keep
@@ -182,6 +194,17 @@ private:
             gewartet += echt() - r;
         }
         ereignisse();
+    }
+
+    // For scripts/messen.sh: each new screen with its machine and real time
+    // (us), so that the durations of what lies between can be compared.
+    void schirm_melden() {
+        const Spielkunde& k = spielkunde();
+        int s = k.schirm();
+        if (s == gemeldeter_schirm) return;
+        gemeldeter_schirm = s;
+        std::fprintf(stderr, "zelmor: messen schirm %s %llu %llu\n", k.schirm_woerter[size_t(s)],
+                     (unsigned long long)uhr.jetzt(), (unsigned long long)echt());
     }
 
     // For scripts/messen.sh: when the first text and the first graphics
@@ -210,17 +233,21 @@ private:
         ueber_bild = wx >= r.x && wx < r.x + r.b && wy >= r.y && wy < r.y + r.h;
         if (r.b <= 0 || r.h <= 0) return;
         int x = (wx - r.x) * vga_breite / r.b, y = (wy - r.y) * vga_hoehe / r.h;
-        eingabe_bewegen(jetzt(), int16_t(std::clamp(x, 0, vga_breite - 1)),
-                        int16_t(std::clamp(y, 0, vga_hoehe - 1)));
+        if (!wiedergabe)
+            eingabe_bewegen(jetzt(), int16_t(std::clamp(x, 0, vga_breite - 1)),
+                            int16_t(std::clamp(y, 0, vga_hoehe - 1)));
     }
 
     static uint16_t knopf(uint8_t b) {
         return b == SDL_BUTTON_LEFT ? 1 : b == SDL_BUTTON_RIGHT ? 2 : b == SDL_BUTTON_MIDDLE ? 4 : 0;
     }
 
+    // SDL's queue, and the display server's events only when it has any:
+    // asking SDL to look costs several calls to the server every time.
     void ereignisse() {
+        if (!x11_ruhig(fenster)) SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) ereignis(e);
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) ereignis(e);
         if (fenster_pflegen(fenster, ueber_bild)) neu_zeichnen = true;
     }
 
@@ -232,6 +259,11 @@ private:
             // The port's keys; any other key, and Esc or Space too, is
             // also a key for the text screen's wait.
             if (auto t = fenstertaste(e.key)) {
+                // A replay's game takes nothing from the window: Esc ends it.
+                if (wiedergabe && (t == Taste::esc || t == Taste::space)) {
+                    if (t == Taste::esc) ende_anfordern(0);
+                    break;
+                }
                 if (!e.key.repeat || t == Taste::plus || t == Taste::minus) taste_druecken(*t);
                 if (t == Taste::f11 || t == Taste::f12) break;
             }
@@ -240,11 +272,11 @@ private:
         case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             zeiger_setzen(e.button.x, e.button.y);
-            eingabe_druecken(jetzt(), knopf(e.button.button));
+            if (!wiedergabe) eingabe_druecken(jetzt(), knopf(e.button.button));
             break;
         case SDL_MOUSEBUTTONUP:
             zeiger_setzen(e.button.x, e.button.y);
-            eingabe_loslassen(jetzt(), knopf(e.button.button));
+            if (!wiedergabe) eingabe_loslassen(jetzt(), knopf(e.button.button));
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) ueber_bild = false;
@@ -263,12 +295,15 @@ private:
     bool quadrat = false;
     bool taste = false;
     bool ueber_bild = false;  // the real pointer over the picture, not the bars
+    bool wiedergabe = false;  // a recording plays, the window's input is not the game's
     Echtzeituhr uhr;
     uint64_t beginn_ns = 0;
-    uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
+    uint64_t gezeigt_tick = UINT64_MAX;  // the tick of machine time of the last picture
     uint64_t gezeigt_echt = 0;          // real time of it
     static constexpr uint64_t tick_us = 1000000 / retrace_hz;
     bool messen = false;
+    bool messen_takt = false;  // each picture's real time too
+    int gemeldeter_schirm = -1;
     int gemeldet = 0;
     uint64_t gewartet = 0;  // us slept
 };

@@ -1,5 +1,6 @@
 #include "host/window/fensterhilfe.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/spielkunde.h"
@@ -25,6 +26,17 @@ bool auf_einer_anzeige(int x, int y) {
     return false;
 }
 
+// A window larger than the desktop shows nothing more and costs memory for
+// its pixels: at most the usable area of the display it opens on.
+void begrenzen(FensterStart& s) {
+    SDL_Point ort{s.x, s.y};
+    int anzeige = s.x == int(SDL_WINDOWPOS_CENTERED) ? 0 : std::max(SDL_GetPointDisplayIndex(&ort), 0);
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(anzeige, &r) != 0) return;
+    s.breite = std::min(s.breite, r.w);
+    s.hoehe = std::min(s.hoehe, r.h);
+}
+
 }  // namespace
 
 FensterStart fenster_start(const Optionen& o) {
@@ -38,9 +50,17 @@ FensterStart fenster_start(const Optionen& o) {
         s.x = *o.fenster_x;
         s.y = *o.fenster_y;
     }
+    begrenzen(s);
     titel = "ZELMOR";
     zeiger_gezeigt = -1;
     return s;
+}
+
+void fenster_anfang_merken(SDL_Window* f, bool vollbild) {
+    int x, y, b, h;
+    SDL_GetWindowPosition(f, &x, &y);
+    SDL_GetWindowSize(f, &b, &h);
+    einstellungen_anfang(vollbild, x, y, b, h);
 }
 
 void fenster_merken(SDL_Window* f) {

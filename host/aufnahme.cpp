@@ -1,0 +1,206 @@
+#include "host/aufnahme.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/maschine.h"
+#include "host/spielkunde.h"
+#include "host/zahl.h"
+#include "pc/ende.h"
+#include "pc/uhr.h"
+
+namespace {
+
+// The header's first line: "# zelmor VERSION recording".
+constexpr std::string_view kopf_anfang = "# zelmor ", kopf_ende = " recording";
+
+const char* const knopf_woerter[] = {"left", "right", "middle"};
+
+std::FILE* datei = nullptr;
+std::string pfad;
+bool kaputt = false;          // a write failed; said once, nothing more written
+uint64_t geschrieben = 0;     // the machine time the lines written so far reach
+Zeiger uebergeben;            // the pointer as the lines so far hand it to the queue,
+uint64_t uebergeben_t = 0;    // and when
+std::vector<std::pair<uint64_t, std::string>> vorgemerkt;  // lines not yet written
+std::string stand;            // the fields the last check named
+
+void vormerken(uint64_t t, std::string zeile) { vorgemerkt.emplace_back(t, std::move(zeile)); }
+
+// A wait in milliseconds, with up to three decimals for the microseconds.
+std::string dauer(uint64_t us) {
+    std::string s = std::to_string(us / 1000);
+    if (unsigned rest = unsigned(us % 1000)) {
+        char teil[8];
+        std::snprintf(teil, sizeof teil, ".%03u", rest);
+        s += teil;
+        while (s.back() == '0') s.pop_back();
+    }
+    return s;
+}
+
+// Writes the lines of times before bis, in the order of their times.
+void schreiben(uint64_t bis = UINT64_MAX) {
+    std::stable_sort(vorgemerkt.begin(), vorgemerkt.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text;
+    auto z = vorgemerkt.begin();
+    for (; z != vorgemerkt.end() && z->first < bis; ++z) {
+        if (z->first > geschrieben) text += "wait " + dauer(z->first - geschrieben) + '\n';
+        geschrieben = std::max(geschrieben, z->first);
+        text += z->second + '\n';
+    }
+    vorgemerkt.erase(vorgemerkt.begin(), z);
+    if (kaputt || text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), datei) != text.size() || std::fflush(datei) != 0) {
+        kaputt = true;
+        std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+    }
+}
+
+// A check of the state as a replay will find it at machine time t.
+std::string pruefung(uint64_t t) {
+    const Spielkunde& k = spielkunde();
+    std::string s = "check {\"t\":" + std::to_string(t / 1000) + ",\"screen\":\"" + k.schirm_woerter[k.schirm()] + '"';
+    if (std::string felder = k.pruefstand(); !felder.empty()) s += ',' + felder;
+    return s + '}';
+}
+
+bool gleich(Zeiger a, Zeiger b) { return a.x == b.x && a.y == b.y && a.tasten == b.tasten; }
+
+// The state e handed to the queue as a script hands it in: from where the
+// lines before left the pointer.
+void uebergeben_als(const Eingang& e) {
+    const Zeiger vorher = std::exchange(uebergeben, e.z), nachher = e.z;
+    const uint64_t t = uebergeben_t = std::max(uebergeben_t, e.t);
+    if (vorher.x != nachher.x || vorher.y != nachher.y)
+        vormerken(t, "move " + std::to_string(nachher.x) + ' ' + std::to_string(nachher.y));
+    const unsigned los = vorher.tasten & ~nachher.tasten, an = nachher.tasten & ~vorher.tasten;
+    if (los && !nachher.tasten) vormerken(t, "release");
+    for (unsigned i = 0; i < std::size(knopf_woerter); ++i) {
+        if (los && nachher.tasten && (los >> i & 1)) vormerken(t, std::string("release ") + knopf_woerter[i]);
+        if (an >> i & 1) vormerken(t, std::string("press ") + knopf_woerter[i]);
+    }
+}
+
+}  // namespace
+
+void aufnahme_starten(const Optionen& o) {
+    pfad = o.record;
+    kaputt = false;
+    geschrieben = 0;
+    uebergeben = Zeiger{};
+    uebergeben_t = 0;
+    vorgemerkt.clear();
+    datei = std::fopen(pfad.c_str(), "w");
+    if (!datei) {
+        std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+        throw ProgrammEnde{4};
+    }
+    std::string kopf = std::string(kopf_anfang) + ZELMOR_VERSION + std::string(kopf_ende) + '\n';
+    kopf += "# seed " + std::to_string(*o.seed) + '\n';
+    kopf += std::string("# language ") + sprache_wort(o.sprache.value_or(Sprache::de)) + '\n';
+    if (o.nosound) kopf += "# nosound\n";
+    vormerken(0, kopf + "# replay it with: zelmor --replay FILE [--headless]");
+    schreiben();
+    stand = spielkunde().pruefstand();
+}
+
+void aufnahme_abfrage(const Abfrage& a) {
+    if (!datei || a.eilt) return;
+    const Spielkunde& k = spielkunde();
+    if (k.ruht()) {
+        if (std::string s = k.pruefstand(); s != stand) {
+            stand = std::move(s);
+            const uint64_t hier = a.t / 1000 * 1000;
+            vormerken(hier, pruefung(hier));
+        }
+    }
+    // A last move back where the game saw the pointer would hide that it
+    // went away, which holds a change of the buttons back for a poll.
+    if (a.weg && a.lauf->z.x == a.vorher.x && a.lauf->z.y == a.vorher.y) uebergeben_als(*a.weg);
+    if (a.lauf) uebergeben_als(*a.lauf);
+    // So would a stretch that ended as the pointer was before it, which
+    // took this poll all the same.
+    if (a.verpasst && gleich(a.verpasst->z, uebergeben)) uebergeben_als(*a.verpasst_anfang);
+    for (const auto& e : {a.verpasst, a.knopf, a.dahin})
+        if (e) uebergeben_als(*e);
+    schreiben(a.wartend.value_or(UINT64_MAX));
+}
+
+void aufnahme_taste(Taste t) {
+    if (datei) vormerken(maschine_augenblick(), std::string("key ") + taste_wort(t));
+}
+
+bool aufnahme_beenden(bool spiel_zu_ende) {
+    if (!datei) return true;
+    if (spiel_zu_ende) {
+        // Later than anything the replay's game reaches: made at its end.
+        const uint64_t t = uhr_us();
+        vormerken(t + 1, pruefung(t));
+    } else {
+        const uint64_t t = maschine_augenblick();
+        vormerken(t, pruefung(t));
+        vormerken(t, "quit");
+    }
+    schreiben();
+    bool gut = !kaputt;
+    if (std::fclose(datei) != 0 && gut) {
+        std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+        gut = false;
+    }
+    datei = nullptr;
+    return gut;
+}
+
+void aufnahme_kopf_lesen(Optionen& o) {
+    const std::string& datei_pfad = o.replay;
+    auto nein = [&](const std::string& warum) {
+        std::fprintf(stderr, "zelmor: cannot replay %s: %s\n", datei_pfad.c_str(), warum.c_str());
+        throw ProgrammEnde{2};
+    };
+    struct stat st;
+    if (stat(datei_pfad.c_str(), &st) != 0) nein(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) nein(S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+    std::ifstream f(datei_pfad, std::ios::binary);
+    if (!f) nein(std::strerror(errno));
+    // The header: the comment lines at the top, each of them short.
+    std::string version;
+    bool saat = false;
+    char puffer[256];
+    for (int nr = 1; f.peek() == '#' && f.getline(puffer, sizeof puffer); ++nr) {
+        const std::string_view z = puffer;
+        auto wert = [&](std::string_view name) {
+            return z.starts_with(name) ? std::optional(z.substr(name.size())) : std::nullopt;
+        };
+        auto falsch = [&](const char* was) { nein("line " + std::to_string(nr) + ": " + was); };
+        if (nr == 1) {
+            if (z.starts_with(kopf_anfang) && z.ends_with(kopf_ende) && z.size() > kopf_anfang.size() + kopf_ende.size())
+                version = z.substr(kopf_anfang.size(), z.size() - kopf_anfang.size() - kopf_ende.size());
+        } else if (auto w = wert("# seed ")) {
+            auto n = zahl_lesen(*w, 0, UINT32_MAX);
+            if (!n) falsch("the seed is not a number 0..4294967295");
+            o.seed = uint32_t(*n);
+            saat = true;
+        } else if (auto w = wert("# language ")) {
+            o.sprache = sprache_namens(std::string(*w));
+            if (!o.sprache) falsch("the language is neither de nor en");
+        } else if (z == "# nosound") {
+            o.nosound = true;
+        }
+    }
+    if (version.empty()) nein("not a recording: it does not begin with \"# zelmor VERSION recording\"");
+    if (!saat) nein("its header names no seed");
+    if (version != ZELMOR_VERSION)
+        std::fprintf(stderr, "zelmor: %s was recorded by zelmor %s, this is %s: replaying it anyway\n",
+                     datei_pfad.c_str(), version.c_str(), ZELMOR_VERSION);
+}
