@@ -1,6 +1,7 @@
 // The web page in Debian's Chromium, against the native headless program:
-// a whole scripted session gives the same state lines; real clicks and a
-// tap reach the game and the canvas shows what the native program draws;
+// a whole scripted session gives the same state lines, and its recording
+// replays in the native program; real clicks and a tap reach the game and
+// the canvas shows what the native program draws;
 // a script's failures end the page with the native exit code and message;
 // the music starts with the first click; what the page cannot do is refused.
 // Run by tests/web/web.sh: node --test tests/web/test_seite.js, with
@@ -40,13 +41,23 @@ function probe(name, text) {
 const ohneZeit = (zeilen) => zeilen.filter((z) => z.startsWith('{"t":')).map((z) => z.replace(/^\{"t":\d+,/, '{'));
 
 describe('the page', { concurrency: true }, () => {
-  test('a whole session prints the native state lines', async () => {
+  test('a whole session prints the native state lines, and its recording replays natively', async () => {
     const skript = probe('partie.txt', await partieSchreiben(programm, daten, 3));
     const nativ = spawnSync(programm, ['--headless', '--data', daten, '--seed', '3', '--nosound', '--script', skript],
                             { encoding: 'utf8' });
     assert.strictEqual(nativ.status, 0, nativ.stderr);
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&script=proben/partie.txt`);
+    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&record&script=proben/partie.txt`);
+    const geladen = lauf.seite.waitForEvent('download', { timeout: 240000 });
     assert.strictEqual(await s.endeAbwarten(lauf, 240000), 0, lauf.zeilen.join('\n'));
+    // The recording comes down at the end and replays with every check holding.
+    const download = await geladen;
+    assert.strictEqual(download.suggestedFilename(), 'zelmor-recording.txt');
+    const aufnahme = path.join(proben, 'aufnahme.txt');
+    await download.saveAs(aufnahme);
+    assert.match(fs.readFileSync(aufnahme, 'utf8'), /^# seed 3$/m);
+    assert.match(fs.readFileSync(aufnahme, 'utf8'), /^check /m);
+    const wieder = spawnSync(programm, ['--headless', '--data', daten, '--replay', aufnahme], { encoding: 'utf8' });
+    assert.strictEqual(wieder.status, 0, wieder.stderr);
     const erwartet = ohneZeit(nativ.stdout.split('\n'));
     assert.ok(erwartet.length > 40, 'the session has a state line for every step');
     assert.deepStrictEqual(ohneZeit(lauf.zeilen), erwartet);
@@ -54,6 +65,7 @@ describe('the page', { concurrency: true }, () => {
     // After the farewell the page offers another game.
     assert.strictEqual(await lauf.seite.textContent('#tafeltext'), 'The game has ended.');
     assert.ok(await lauf.seite.isVisible('#nochmal'));
+    assert.ok(await lauf.seite.isVisible('#aufnahme'));
     await lauf.kontext.close();
   });
 
