@@ -43,6 +43,15 @@ mergeInto(LibraryManager.library, {
   seite_warten__deps: ['$Seite'],
   seite_warten: function (bis) {
     return Asyncify.handleSleep(function (aufwachen) {
+      // The program goes on; when it ends by exit, emscripten throws that
+      // end out of the resumed stack, which is no error of the page.
+      var wach = function () {
+        try {
+          aufwachen();
+        } catch (e) {
+          if (!(e instanceof ExitStatus)) throw e;
+        }
+      };
       var weiter = function () {
         if (typeof document != 'undefined' && document.hidden) {
           var sichtbar = function () {
@@ -57,8 +66,8 @@ mergeInto(LibraryManager.library, {
         // the program twice.
         var rest = bis - performance.now();
         if (rest > 0) return setTimeout(weiter, Math.ceil(rest));
-        if (!bis) return Seite.zug(aufwachen);
-        aufwachen();
+        if (!bis) return Seite.zug(wach);
+        wach();
       };
       weiter();
     });

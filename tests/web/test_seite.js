@@ -126,6 +126,7 @@ describe('the page', { concurrency: true }, () => {
       assert.strictEqual(await s.endeAbwarten(lauf, 30000), f.code, f.name + ': ' + lauf.zeilen.join('\n'));
       assert.match(await lauf.seite.textContent('#tafel'), f.meldung, f.name);
       if (f.code == 2) assert.deepStrictEqual(lauf.zustaende, [], f.name + ': nothing of the script runs');
+      assert.deepStrictEqual(lauf.fehler, [], f.name + ': the end is no error of the page');
       await lauf.kontext.close();
     }
   });
