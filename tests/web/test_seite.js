@@ -154,6 +154,27 @@ describe('the page', { concurrency: true }, () => {
       await lauf.kontext.close();
     }
   });
+
+  test('a browser without WebAssembly or Web Audio is told so in one sentence', async () => {
+    probe('ohne.txt', 'until intro\nstate\n');
+    const faelle = [
+      { weg: () => { delete window.WebAssembly; }, satz: /cannot run WebAssembly/, laeuft: false },
+      { weg: () => { delete window.AudioContext; delete window.webkitAudioContext; },
+        satz: /no Web Audio: the game plays without music/, laeuft: true },
+    ];
+    for (const f of faelle) {
+      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/ohne.txt`, { vorher: f.weg });
+      if (f.laeuft) {
+        await s.zeileAbwarten(lauf, /"screen":"intro"/, 30000);
+        assert.match(await lauf.seite.textContent('#meldung'), f.satz);
+      } else {
+        await lauf.seite.waitForSelector('#tafel.an');
+        assert.match(await lauf.seite.textContent('#tafel'), f.satz);
+      }
+      assert.deepStrictEqual(lauf.fehler, []);
+      await lauf.kontext.close();
+    }
+  });
 });
 
 test('what the page cannot do is refused in one line', () => {
