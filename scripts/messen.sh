@@ -18,8 +18,6 @@ if [ ! -x "$zelmor" ] || [ ! -d "$daten" ]; then fehler "no program or data set 
 saat=7
 zeilen=()
 zeile() { zeilen+=("$(printf '| %-70s | %-12s | %-40s |' "$1" "$2" "$3")"); }
-jetzt_us() { date +%s%6N; }
-median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 # CPU seconds (user + system) a process (or with $2 one of its threads)
 # has used so far.
 cpu_s() {

@@ -20,8 +20,6 @@ if [ ! -x "$zelmor" ] || [ ! -d "$daten" ]; then fehler "no program or data set 
 saat=7
 zeilen=()
 zeile() { zeilen+=("$(printf '| %-70s | %-10s | %-28s |' "$1" "$2" "$3")"); }
-jetzt_us() { date +%s%6N; }
-median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 kb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f KB", b / 1024 }'; }
 
 # The game played through a pipe (the first tile of the marker's line each

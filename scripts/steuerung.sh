@@ -28,6 +28,10 @@ fehler() {
   exit 1
 }
 
+# Microseconds of the wall clock; the middle of the numbers read, one a line.
+jetzt_us() { date +%s%6N; }
+median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
+
 # A server on a free display number; it names the number once it is ready.
 # Like a desktop's server it is not reset when its last client leaves (a
 # reset would hold up the next program's start by tens of milliseconds).
