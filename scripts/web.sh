@@ -121,7 +121,10 @@ bibliothek_bauen() {
   if ! (
     dpkg-source -x "$cache/quellen/${q}_"*.dsc "$quelle" &&
       cd "$quelle" &&
-      export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig CPPFLAGS=-I$prefix/include LDFLAGS=-L$prefix/lib &&
+      # emconfigure leaves the compiler's flags empty, which is -O0: the FM
+      # chip's emulator would cost several times what it does natively.
+      export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig CPPFLAGS=-I$prefix/include LDFLAGS=-L$prefix/lib \
+        CFLAGS=-O2 CXXFLAGS=-O2 &&
       if [ "$q" = zlib ]; then
         emconfigure ./configure --static --prefix="$prefix"
       else
