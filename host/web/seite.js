@@ -78,7 +78,11 @@ mergeInto(LibraryManager.library, {
     if (typeof document == 'undefined') return 0;
     Seite.leinwand = document.getElementById('leinwand');
     if (!Seite.leinwand) return 0;
-    Seite.malen = Seite.leinwand.getContext('2d', {alpha: false});
+    // Desynchronized: the canvas's rows go out without a turn through the
+    // page's compositor; in Chromium the menu's 70 pictures a second cost a
+    // third less. Where the browser then draws it straight to the screen a
+    // picture may tear, as the card's picture could.
+    Seite.malen = Seite.leinwand.getContext('2d', {alpha: false, desynchronized: true});
     return Seite.malen ? 1 : 0;
   },
 
