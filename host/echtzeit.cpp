@@ -13,6 +13,10 @@ constexpr int64_t nachlauf_us = 100000;
 
 }  // namespace
 
+uint64_t Echtzeituhr::tick() const { return m * retrace_hz / 1000000; }
+
+bool Echtzeituhr::kurz(uint64_t ziel) const { return ziel <= m + 1000000 / retrace_hz + 1; }
+
 uint64_t Echtzeituhr::schritt(uint64_t ziel, uint64_t echt, bool kurz) {
     int64_t r = int64_t(echt) - versatz;
     if (r > int64_t(m) + nachlauf_us) {

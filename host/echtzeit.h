@@ -13,6 +13,12 @@
 class Echtzeituhr {
 public:
     uint64_t jetzt() const { return m; }
+    // The refresh tick machine time is in: a host shows at most one
+    // picture a tick, also where a pause sleeps in steps.
+    uint64_t tick() const;
+    // Whether a wait up to ziel is short: at most one refresh, the wait for
+    // the retrace among them (a refresh is not a whole number of us).
+    bool kurz(uint64_t ziel) const;
     // One step of a wait up to ziel, at real time echt (us since the start),
     // kurz when the wait is shorter than a refresh: machine time moves on
     // as far as it may. 0 when it has reached ziel, else the real time to

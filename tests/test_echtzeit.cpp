@@ -40,6 +40,17 @@ TEST(Echtzeit, KurzeWartenLaufenBisZumTickVorLangeNicht) {
     }
 }
 
+// A wait of one refresh, the retrace's among them, is short; one a
+// microsecond longer is not. At most one picture a tick.
+TEST(Echtzeit, KurzHoechstensEinRefreshEinBildJeTick) {
+    Echtzeituhr u = bei(5000);
+    EXPECT_TRUE(u.kurz(5000 + tick));
+    EXPECT_FALSE(u.kurz(5000 + tick + 1));
+    EXPECT_EQ(u.tick(), 0u);
+    Echtzeituhr v = bei(tick);
+    EXPECT_EQ(v.tick(), 1u);
+}
+
 // A machine that stood still (suspended) does not race to catch up: it
 // loses that time, and its waits sleep as they did before.
 TEST(Echtzeit, NachStillstandKeineAufholjagd) {

@@ -49,9 +49,9 @@ public:
     void laufen_bis(uint64_t ziel) override {
         // The rest of the intro being skipped: its time passes at once.
         if (eingabe_eilt()) return uhr.springen(ziel);
-        const bool kurz = ziel < uhr.jetzt() + tick_us;
+        const bool kurz = uhr.kurz(ziel);
         while (uint64_t bis = uhr.schritt(ziel, echt(), kurz)) {
-            if (uhr.jetzt() != gezeigt_bei) zeigen();
+            if (uhr.tick() != gezeigt_tick) zeigen();
             warten(bis);
         }
         // Behind real time the program runs on, but the browser still gets
@@ -99,7 +99,7 @@ private:
     // system pointer, the title, the volume remembered.
     void zeigen() {
         leinwand_zeigen(schirmbild_jetzt());
-        gezeigt_bei = uhr.jetzt();
+        gezeigt_tick = uhr.tick();
         const int art = grafikmodus() ? 2 : 1;
         if (!(gemeldet & art)) {
             gemeldet |= art;
@@ -116,7 +116,7 @@ private:
 
     Echtzeituhr uhr;
     double beginn_ms = 0;
-    uint64_t gezeigt_bei = UINT64_MAX;  // machine time of the last picture
+    uint64_t gezeigt_tick = UINT64_MAX;  // the tick of machine time of the last picture
     uint64_t zurueck_echt = 0;          // real time the browser last handed back control
     int zeiger_gezeigt = -1;            // the system pointer: 1 shown, 0 hidden, -1 not yet set
     std::string titel = "ZELMOR";

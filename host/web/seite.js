@@ -212,7 +212,7 @@ mergeInto(LibraryManager.library, {
       gesten.forEach(function (art) { window.removeEventListener(art, starten, true); });
       Seite.sagen('');
     };
-    // A hidden page stops (no animation frames): so does its music.
+    // A hidden page stands still (seite_warten): so does its music.
     document.addEventListener('visibilitychange', function () {
       if (!ton.ctx || !ton.gestartet) return;
       if (document.visibilityState == 'visible') ton.ctx.resume();

@@ -97,7 +97,7 @@ public:
     void laufen_bis(uint64_t ziel) override {
         if (messen) schirm_melden();
         if (eingabe_eilt()) return springen(ziel);
-        const bool kurz = ziel - std::min(ziel, uhr.jetzt()) <= tick_us + 1;
+        const bool kurz = uhr.kurz(ziel);
         for (;;) {
             uint64_t bis = uhr.schritt(ziel, echt(), kurz);
             if (bis == 0) {
@@ -108,8 +108,7 @@ public:
                 }
                 return;
             }
-            // Once a tick: a pause that sleeps in steps shows no picture twice.
-            if (uhr.jetzt() * retrace_hz / 1000000 != gezeigt_tick) zeigen();
+            if (uhr.tick() != gezeigt_tick) zeigen();
             schlafen_bis(bis);
             if (ende_steht_an()) return;
         }
@@ -175,7 +174,7 @@ private:
             }
         }
         neu_zeichnen = false;
-        gezeigt_tick = uhr.jetzt() * retrace_hz / 1000000;
+        gezeigt_tick = uhr.tick();
         gezeigt_echt = echt();
         if (messen) erstes_bild_melden();
         if (messen_takt) std::fprintf(stderr, "zelmor: messen bild %llu\n", (unsigned long long)gezeigt_echt);
