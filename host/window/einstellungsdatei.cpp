@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <ini.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,15 +25,20 @@ namespace {
 constexpr size_t groesste_datei = 1 << 20;
 constexpr size_t genannte_zeilen = 10;
 
-// The settings the program writes, in the order it writes them.
-const std::pair<const char*, const char*> eigene[] = {
-    {"window", "width"}, {"window", "height"},     {"window", "x"},
-    {"window", "y"},     {"window", "fullscreen"}, {"sound", "volume"},
+// The settings the program writes, in the order it writes them: a number,
+// or (none given) fullscreen.
+struct Eigene {
+    const char *abschnitt, *name;
+    std::optional<int> Einstellungen::*zahl;
+};
+const Eigene eigene[] = {
+    {"window", "width", &Einstellungen::breite}, {"window", "height", &Einstellungen::hoehe},
+    {"window", "x", &Einstellungen::x},          {"window", "y", &Einstellungen::y},
+    {"window", "fullscreen", nullptr},           {"sound", "volume", &Einstellungen::lautstaerke},
 };
 
-std::optional<std::string> wert(const Einstellungen& e, size_t k) {
-    const std::optional<int>* zahlen[] = {&e.breite, &e.hoehe, &e.x, &e.y, nullptr, &e.lautstaerke};
-    if (zahlen[k]) return *zahlen[k] ? std::optional(std::to_string(**zahlen[k])) : std::nullopt;
+std::optional<std::string> wert(const Einstellungen& e, const Eigene& k) {
+    if (k.zahl) return e.*k.zahl ? std::optional(std::to_string(*(e.*k.zahl))) : std::nullopt;
     return e.vollbild ? std::optional<std::string>(*e.vollbild ? "yes" : "no") : std::nullopt;
 }
 
@@ -193,13 +198,13 @@ std::optional<std::string> neuer_text(const Datei& d, const Einstellungen& e) {
     std::map<size_t, std::string> danach;                    // new lines after a section's last
     std::vector<std::pair<std::string, std::string>> neue;  // sections the file lacks
     bool geaendert = false;
-    for (size_t k = 0; k < std::size(eigene); ++k) {
+    for (const Eigene& k : eigene) {
         const auto w = wert(e, k);
         if (!w || w == wert(d.werte, k)) continue;
         geaendert = true;
-        const auto [abschnitt, name] = eigene[k];
-        const std::string z = std::string(name) + " = " + *w;
-        if (auto i = d.zeile_von.find({abschnitt, name}); i != d.zeile_von.end()) {
+        const std::string abschnitt = k.abschnitt;
+        const std::string z = std::string(k.name) + " = " + *w;
+        if (auto i = d.zeile_von.find({abschnitt, k.name}); i != d.zeile_von.end()) {
             zeilen[i->second] = z + (crlf ? "\r" : "");
         } else if (auto a = d.abschnitt_ende.find(abschnitt); a != d.abschnitt_ende.end()) {
             danach[a->second] += z + ende;
