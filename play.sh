@@ -4,4 +4,5 @@
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 "$hier/scripts/setup.sh" play
-exec "${ZELMOR_BUILD:-$hier/build}/zelmor" --data "${ZELMOR_BUILD:-$hier/build}/data" "$@"
+# The program finds the build's data set beside it, and its editions there.
+exec "${ZELMOR_BUILD:-$hier/build}/zelmor" "$@"

@@ -1,7 +1,8 @@
 #pragma once
-// The words the program draws itself, one table per edition. An edition
-// was compiled with its own words; here main chooses the table once, before
-// the game runs, and nothing else of the game changes with it.
+// The words the program draws itself, one table per edition, in the PC's
+// code page (pc/codeseite.h). An edition was compiled with its own words;
+// here main chooses the table once, before the game runs, and nothing else
+// of the game changes with it.
 struct Woerter {
     const char* klick;           // the prompt for a click
     const char* keiner_gewinnt;  // over a draw's result picture

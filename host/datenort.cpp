@@ -51,12 +51,16 @@ std::string grundort(const char* kennzeichen) {
 }  // namespace
 
 std::string datenort(const std::string& gegeben, const char* kennzeichen, const std::string& unterordner) {
-    if (!gegeben.empty()) return gegeben;
+    std::error_code ec;
+    // A data set given whole brings its editions; any other folder is taken as it is.
+    if (!gegeben.empty())
+        return !unterordner.empty() && fs::is_directory(fs::path(gegeben) / unterordner, ec)
+                   ? (fs::path(gegeben) / unterordner).string()
+                   : gegeben;
     const std::string grund = grundort(kennzeichen);
     if (grund.empty()) return "";
     if (unterordner.empty()) return grund == "." ? "" : grund;
     const fs::path ort = grund == "." ? fs::path(unterordner) : fs::path(grund) / unterordner;
-    std::error_code ec;
     if (fs::is_directory(ort, ec)) return ort;
     std::fprintf(stderr, "zelmor: no folder %s for the chosen language's data set; staying in the start folder\n",
                  ort.c_str());

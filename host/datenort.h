@@ -8,6 +8,7 @@
 // start folder. A $ZELMOR_DATA without them is named in one line on
 // standard error, and so are all places looked at when none holds them.
 // Another edition's set is the folder named unterordner inside the one
-// found; when it is not there, that is said in one line too. Returns ""
-// to stay in the start folder.
+// found, or inside the one given when it has that folder (a folder given
+// without it is taken as it is); a folder found without it is said in one
+// line too. Returns "" to stay in the start folder.
 std::string datenort(const std::string& gegeben, const char* kennzeichen, const std::string& unterordner = "");

@@ -205,7 +205,7 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
                          std::strerror(errno));
             throw ProgrammEnde{2};
         }
-        daten_pruefen(o.data.empty() && !ausgabe.empty());
+        daten_pruefen(!ausgabe.empty() && optionen.data != o.data);
     }
     o = optionen;
     steuerung_setzen(nullptr);

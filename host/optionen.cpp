@@ -39,7 +39,7 @@ const char* const hilfe =
     "is kept in $XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when\n"
     "unset); options on the command line hold for their run only.\n"
     "--language en: the English edition, its words and its data set (the folder en\n"
-    "beside the German one; with --data DIR only the program's own words). A line\n"
+    "in the German one's, or in --data DIR; a DIR without it gives only the words). A line\n"
     "`language = en' under [game] in that file makes it the default of window runs.\n"
     "--renderer: cpu scales the picture itself into the window and sends only the rows\n"
     "that changed; gpu lets the graphics card scale it; auto takes gpu only on a real\n"

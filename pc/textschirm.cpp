@@ -3,7 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "pc/codeseite.h"
 #include "pc/dos.h"
 #include "pc/wirt.h"
 
@@ -50,9 +52,10 @@ void tprintf(const char* fmt, ...) {
         }
         textschirm[zeile][spalte++] = *p;
     }
-    size_t n = std::strlen(text);
-    std::fputs(text, stdout);
-    if (n == 0 || text[n - 1] != '\n') std::fputc('\n', stdout);
+    // The screen holds the code page; a terminal reads UTF-8.
+    std::string aus = cp437_utf8(text);
+    if (aus.empty() || aus.back() != '\n') aus += '\n';
+    std::fputs(aus.c_str(), stdout);
     std::fflush(stdout);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The run-time library's text screen: 80 x 25 characters, each line also
-// echoed to standard output. The host shows it as it likes.
+// The run-time library's text screen: 80 x 25 characters of the PC's code
+// page, each line also echoed to standard output in UTF-8. The host shows
+// it as it likes.
 #include <cstdint>
 
 void textmode(int modus);

@@ -27,7 +27,7 @@ markfarbe_lesen "$daten"
 # nothing, or it cannot start the driver it was told to use.
 for treiber in "" x11 wayland; do
   code=0
-  env -u DISPLAY -u WAYLAND_DISPLAY ${treiber:+SDL_VIDEODRIVER=$treiber} timeout 20 "$zelmor" --data "$daten" \
+  env -u DISPLAY -u WAYLAND_DISPLAY ${treiber:+SDL_VIDEODRIVER=$treiber} timeout 60 "$zelmor" --data "$daten" \
     >/dev/null 2>"$ARBEIT/ohne.err" || code=$?
   [ "$code" = 2 ] || fehler "without a display (${treiber:-any driver}): exit code $code, not 2"
   grep -q '^zelmor: no display' "$ARBEIT/ohne.err" && [ "$(wc -l <"$ARBEIT/ohne.err")" = 1 ] ||
@@ -79,7 +79,7 @@ brett_zeigt() {
 waehlen() {
   zug_machen
   klicken $((13 + 20 * zug_c)) $((12 + 16 * zug_r))
-  bis_zu 20 "board after the pick at $zug_c,$zug_r" brett_zeigt
+  bis_zu 60 "board after the pick at $zug_c,$zug_r" brett_zeigt
 }
 
 # One game in a window drawn the way $1 names (auto, cpu or gpu).
@@ -94,53 +94,63 @@ durchgang() {
   fenster_finden
   fenster_groesse 640 820
 
-  # Esc skips the rest of the intro: the menu comes at once. A key that
-  # lands on the text screen before the intro is lost, so it may take two.
-  for _ in 1 2 3; do
-    xdotool key Escape
-    menu_nach_esc && break
-  done
-  menu_zeigt 1100 || fehler "$wahl: no menu after Esc in the intro"
+  # Esc skips the rest of the intro: the menu comes at once. A key on the
+  # text screen before the intro is dropped, so Esc waits for the intro.
+  bis_zu 60 "the intro" grep -q '^zelmor: messen schirm intro ' "$ARBEIT/zelmor.err"
+  xdotool key Escape
+  bis_zu 60 "the menu after Esc in the intro" menu_zeigt 1100
   # Fast clicks, press and release 5 ms apart, each reach the game: the
   # direction's box turns with each, 20 times and back, 21 times and over.
+  # The input comes in order: once a click on another box after them
+  # shows, the game has taken them all.
   schnell_klicken 20
+  klicken 187 136
+  bis_zu 60 "the mark at ZWEI SPIELER after 20 fast clicks" menu_zeigt 1001
   richtung_zeigt 01 || fehler "$wahl: 20 fast clicks did not turn the direction 20 times"
   schnell_klicken 21
+  klicken 187 123
+  bis_zu 60 "the mark at GEGEN COMPUTER after 21 fast clicks" menu_zeigt 1100
   richtung_zeigt 10 || fehler "$wahl: 21 fast clicks did not turn the direction 21 times"
   klicken 187 149
-  bis_zu 5 "the direction back" richtung_zeigt 01
+  bis_zu 60 "the direction back" richtung_zeigt 01
   # A tap: the window holds it until the game has seen it.
   klicken 187 136 0
-  bis_zu 20 "mark at ZWEI SPIELER" menu_zeigt 1001
+  bis_zu 60 "mark at ZWEI SPIELER" menu_zeigt 1001
   klicken 36 162
-  bis_zu 30 "board as dealt" brett_zeigt
+  bis_zu 60 "board as dealt" brett_zeigt
 
-  # F12 saves the picture, 320 x 200, as a PNG into the shots folder.
+  # F12 saves the picture, 320 x 200, as a PNG into the shots folder; the
+  # title names it, then the volume after -, then shows the name alone.
+  # Each title is shown for two seconds: every change of it is logged, so
+  # that a busy machine cannot miss one.
+  titel_mitschreiben
   xdotool key F12
-  bis_zu 10 "PNG from F12" foto_da
-  bis_zu 5 "the PNG's name in the title" titel_ist "ZELMOR - zelmor-0001.png"
+  bis_zu 60 "PNG from F12" foto_da
+  bis_zu 60 "the PNG's name in the title" titel_war "ZELMOR - zelmor-0001.png"
   grep -qx "$ARBEIT/fotos/zelmor-0001.png" "$ARBEIT/zelmor.out" || fehler "F12 did not say the PNG's name"
   xdotool key minus
-  bis_zu 5 "the volume in the title" titel_ist "ZELMOR - volume 70%"
-  bis_zu 5 "the title back" titel_ist "ZELMOR"
+  bis_zu 60 "the volume in the title" titel_war "ZELMOR - volume 70%"
+  bis_zu 60 "the title back" titel_ist_nun "ZELMOR"
+  titel_nicht_mehr_mitschreiben
 
   waehlen
   fenster_groesse 1200 600
-  bis_zu 10 "window of 1200 x 600" fenster_ist 1200 600
+  bis_zu 60 "window of 1200 x 600" fenster_ist 1200 600
   waehlen
   # Without a window manager the program lays the window over the screen
   # itself, and draws for the size it has.
   xdotool key F11
-  bis_zu 10 "fullscreen" fenster_ist 1280 1024
+  bis_zu 60 "fullscreen" fenster_ist 1280 1024
   waehlen
   xdotool key F11
-  bis_zu 10 "the window back from fullscreen" fenster_ist 1200 600
+  bis_zu 60 "the window back from fullscreen" fenster_ist 1200 600
   waehlen
 
+  # The move reaches the program before the close that follows it.
   xdotool windowmove "$fenster" 40 30
-  sleep 0.5
+  bis_zu 60 "the window at 40,30" lage_ist 1200x600+40+30
   schliessen
-  zelmor_ende 10
+  zelmor_ende 60
   [ "$zelmor_code" = 0 ] || fehler "$wahl: exit code $zelmor_code after the window was closed"
   grep -q "^zelmor: messen renderer ${wahl/auto/[cg]pu}" "$ARBEIT/zelmor.err" ||
     fehler "$wahl: drawn another way: $(cat "$ARBEIT/zelmor.err")"
@@ -152,28 +162,37 @@ durchgang() {
   [ "$gemerkt" = "1200x600+40+30 70 fullscreen= renderer=" ] || fehler "$wahl: remembered $gemerkt"
 }
 
-# N clicks on the direction's box, 5 ms down and 5 ms up each; then time
-# for the game to take them all (two frames a click).
+# N clicks on the direction's box, 5 ms down and 5 ms up each.
 schnell_klicken() {
   local befehle=() k
   for k in $(seq "$1"); do befehle+=(mousedown 1 sleep 0.005 mouseup 1 sleep 0.005); done
   zeigen_auf 187 149
   xdotool "${befehle[@]}"
   zeigen_auf 280 120
-  sleep 1.5
 }
 # The direction's mark: "01" a column, "10" a row.
 richtung_zeigt() { [ "$(marken "185 150" "187 149")" = "$1" ]; }
 
-menu_nach_esc() {
-  local bis=$((SECONDS + 3))
-  until menu_zeigt 1100; do
-    [ $SECONDS -lt $bis ] || return 1
-    sleep 0.1
-  done
-}
 einstellung() { sed -n "s/^$1 = //p" "$ARBEIT/einstellungen/zelmor/zelmor.ini"; }
-titel_ist() { [ "$(xdotool getwindowname "$fenster")" = "$1" ]; }
+
+# Every title the window takes from now on, as the X server announces it.
+titel_mitschreiben() {
+  xprop -spy -id "$fenster" WM_NAME >"$ARBEIT/titel.log" 2>&1 &
+  spion_pid=$!
+  bis_zu 60 "the title's log" test -s "$ARBEIT/titel.log"
+}
+titel_nicht_mehr_mitschreiben() {
+  kill "$spion_pid"
+  wait "$spion_pid" 2>/dev/null || true
+}
+titel_war() { grep -qF "= \"$1\"" "$ARBEIT/titel.log"; }
+titel_ist_nun() { [ "$(tail -n1 "$ARBEIT/titel.log")" = "WM_NAME(STRING) = \"$1\"" ]; }
+
+lage_ist() {
+  local WIDTH HEIGHT X Y
+  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  [ "${WIDTH}x${HEIGHT}+$X+$Y" = "$1" ]
+}
 
 # F12's PNG is 320 x 200.
 foto_da() {
@@ -190,29 +209,57 @@ cp "$ARBEIT/einstellungen/zelmor/zelmor.ini" "$ARBEIT/gemerkt.ini"
 zelmor_starten env SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" --scale 2 --volume 30 --fullscreen \
   --renderer gpu
 fenster_finden
-bis_zu 10 "fullscreen from the command line" fenster_ist 1280 1024
+bis_zu 60 "fullscreen from the command line" fenster_ist 1280 1024
 schliessen
-zelmor_ende 10
+zelmor_ende 60
 cmp -s "$ARBEIT/einstellungen/zelmor/zelmor.ini" "$ARBEIT/gemerkt.ini" ||
   fehler "the command line's choices were remembered: $(cat "$ARBEIT/einstellungen/zelmor/zelmor.ini")"
 
 # The window remembers what the player did: started again it opens at the
 # size and place it was closed at. How it draws is chosen anew.
-lage_ist() {
-  local WIDTH HEIGHT X Y
-  eval "$(xdotool getwindowgeometry --shell "$fenster")"
-  [ "${WIDTH}x${HEIGHT}+$X+$Y" = "$1" ]
-}
 zelmor_starten env SDL_AUDIODRIVER=dummy ZELMOR_MESSEN=1 "$zelmor" --data "$daten"
 fenster_finden
-bis_zu 10 "the window where it was" lage_ist 1200x600+40+30
+bis_zu 60 "the window where it was" lage_ist 1200x600+40+30
 # The window has the game's icon (its pixels are checked by the unit tests).
 [ "$(xprop -id "$fenster" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)" = "_NET_WM_ICON=64,64" ] ||
   fehler "no 64 x 64 icon on the window: $(xprop -id "$fenster" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)"
 schliessen
-zelmor_ende 10
+zelmor_ende 60
 grep -q '^zelmor: messen renderer [cg]pu (auto' "$ARBEIT/zelmor.err" ||
   fehler "the renderer was remembered: $(cat "$ARBEIT/zelmor.err")"
+
+# The English edition from the settings file (a bad language after it
+# takes nothing back), the program started as play.sh starts it, without
+# --data: its menu is the English data set's, as headless shows it.
+# The pointer rests off the window, where it cannot show in the menu.
+xdotool mousemove 1279 1023
+printf 'wait 2000\nkey esc\nwait 16000\ncheck {"screen":"menu"}\nshot menu.png\nquit\n' >"$ARBEIT/menu_skript"
+mkdir -p "$ARBEIT/en_soll" "$ARBEIT/en_fenster" "$ARBEIT/sprache/zelmor"
+"$zelmor" --headless --seed 3 --data "$daten/en" --language en --shots "$ARBEIT/en_soll" \
+  --script "$ARBEIT/menu_skript" >/dev/null || fehler "the English menu headless: exit code $?"
+printf '[game]\nlanguage = en\nlanguage = xx\n' >"$ARBEIT/sprache/zelmor/zelmor.ini"
+zelmor_starten env -u ZELMOR_DATA XDG_CONFIG_HOME="$ARBEIT/sprache" SDL_AUDIODRIVER=dummy "$zelmor" --seed 3 \
+  --shots "$ARBEIT/en_fenster" --script "$ARBEIT/menu_skript"
+zelmor_ende 60
+[ "$zelmor_code" = 0 ] || fehler "English from the settings file: exit code $zelmor_code: $(cat "$ARBEIT/zelmor.err")"
+cmp -s "$ARBEIT/en_fenster/menu.png" "$ARBEIT/en_soll/menu.png" ||
+  fehler "language = en in the settings file did not show the English menu: $(cat "$ARBEIT/zelmor.err")"
+
+# The settings file a named pipe nobody writes, or an endless device: one
+# line, and the game runs.
+for sonder in roehre /dev/zero; do
+  rm -rf "$ARBEIT/sonder"
+  mkdir -p "$ARBEIT/sonder/zelmor"
+  if [ "$sonder" = roehre ]; then mkfifo "$ARBEIT/sonder/zelmor/zelmor.ini"; else ln -s "$sonder" "$ARBEIT/sonder/zelmor/zelmor.ini"; fi
+  zelmor_starten env XDG_CONFIG_HOME="$ARBEIT/sonder" SDL_AUDIODRIVER=dummy "$zelmor" --data "$daten" \
+    --shots "$ARBEIT/sonder" --script "$ARBEIT/menu_skript"
+  zelmor_ende 60
+  [ "$zelmor_code" = 0 ] && [ -s "$ARBEIT/sonder/menu.png" ] ||
+    fehler "settings file $sonder: exit code $zelmor_code: $(cat "$ARBEIT/zelmor.err")"
+  [ "$(wc -l <"$ARBEIT/zelmor.err")" = 1 ] &&
+    grep -q "^zelmor: the settings $ARBEIT/sonder/zelmor/zelmor.ini are not a regular file; ignored$" "$ARBEIT/zelmor.err" ||
+    fehler "settings file $sonder: $(cat "$ARBEIT/zelmor.err")"
+done
 fenster_aufraeumen
 
 # A 16-bit screen: no framebuffer of four 8-bit channels for the CPU path,
@@ -226,7 +273,7 @@ schirm_zeigt_etwas() {
 xvfb_starten 1280x1024x16
 zelmor_starten env SDL_AUDIODRIVER=dummy ZELMOR_MESSEN=1 "$zelmor" --data "$daten" --renderer cpu
 fenster_finden
-bis_zu 30 "a picture on the 16-bit screen" schirm_zeigt_etwas
+bis_zu 60 "a picture on the 16-bit screen" schirm_zeigt_etwas
 [ "$(grep -c -v '^zelmor: messen ' "$ARBEIT/zelmor.err")" = 1 ] &&
   grep -q "^zelmor: cannot draw into the window's framebuffer" "$ARBEIT/zelmor.err" &&
   grep -q '^zelmor: messen renderer gpu' "$ARBEIT/zelmor.err" ||
@@ -235,7 +282,7 @@ bis_zu 30 "a picture on the 16-bit screen" schirm_zeigt_etwas
 # The X server goes away: one line and code 2, at once.
 kill "$xvfb_pid"
 xvfb_pid=
-zelmor_ende 10
+zelmor_ende 60
 [ "$zelmor_code" = 2 ] && [ "$(grep -v '^zelmor: messen ' "$ARBEIT/zelmor.err" | tail -n1)" = \
   "zelmor: the display went away" ] || fehler "display gone: code $zelmor_code, $(cat "$ARBEIT/zelmor.err")"
 echo "fenster: ok"

@@ -4,8 +4,9 @@
 # data set by itself (the menu it shows is the one the build's data gives);
 # ZELMOR_DATA comes first and, pointing nowhere, is named and passed over;
 # a program with no data anywhere says in one line where it looked. With
-# --language en it takes the English set from the folder en beside the
-# German one; that folder incomplete or missing is said in one line. The
+# --language en it takes the English set from the folder en inside the
+# German one's, also the one --data names; that folder incomplete or
+# missing is said in one line. The
 # installed menu entry, metadata, man page and icons pass their checkers.
 # Usage: installieren.sh ZELMOR DATA_DIR
 set -euo pipefail
@@ -42,9 +43,16 @@ starten() {
 zeigt_menu() { cmp -s "$ARBEIT/anderswo/menu.png" "$ARBEIT/${1:-soll}/menu.png"; }
 meldung() { [ "$(wc -l <"$ARBEIT/err")" = 1 ] && grep -qF -- "$1" "$ARBEIT/err"; }
 
-# The build's program finds the build's data beside it.
+# The build's program finds the build's data beside it, as play.sh runs
+# it, and the English edition there; so does --data at a data set that
+# has the English folder.
 starten env -u ZELMOR_DATA "$zelmor"
 zeigt_menu || fehler "the build's program did not find build/data"
+starten env -u ZELMOR_DATA "$zelmor" --language en
+zeigt_menu soll_en || fehler "the build's program did not find build/data/en: $(cat "$ARBEIT/err")"
+starten "$zelmor" --data "$daten" --language en
+zeigt_menu soll_en || fehler "--data $daten --language en did not take its English folder: $(cat "$ARBEIT/err")"
+[ ! -s "$ARBEIT/err" ] || fehler "--data $daten --language en: $(cat "$ARBEIT/err")"
 
 # A PNG's width and height from its header.
 png_groesse() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }

@@ -80,7 +80,7 @@ TEST(DatenSatz, DeutscherSatzWieEhUndEnglischerMitDenselbenDateien) {
         {"ZEL.000", 1101057, 0xa00a8c1bu},  {"ZEL.001", 323841, 0x330080c1u},
         {"ZEL000.CMF", 6471, 0x4f5e6fe3u},  {"ZEL001.CMF", 9193, 0xb2979627u},
         {"ZEL001A.MCP", 18054, 0x3aeaa9ecu}, {"ZEL003.MCP", 10256, 0x44c016b4u},
-        {"ZEL004.MCP", 20308, 0xbc0ec9e2u}, {"ZEL005.MCP", 9829, 0x248e1337u},
+        {"ZEL004.MCP", 20229, 0x0dd14173u}, {"ZEL005.MCP", 9829, 0x248e1337u},
     };
     std::set<std::string> namen[2];
     for (const Datei& d : deutsch) {

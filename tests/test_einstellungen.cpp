@@ -1,10 +1,12 @@
 // The settings file: what the window remembers between runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -44,7 +46,8 @@ protected:
     std::string ordner, datei;
 };
 
-const Einstellungen alle{1100, 700, -40, 30, true, 35, Sprache::en};
+// Everything the program writes (the language is the player's line alone).
+const Einstellungen alle{1100, 700, -40, 30, true, 35};
 
 void gleiche_werte(const Einstellungen& a, const Einstellungen& b) {
     EXPECT_EQ(a.breite, b.breite);
@@ -70,7 +73,7 @@ TEST_F(Einstellung, PfadFolgtDenBasisverzeichnissen) {
 }
 
 // Written through a temporary file and a rename, read back the same; a
-// link to the file stays a link.
+// link of the player's to a file of theirs stays a link.
 TEST_F(Einstellung, HinUndZurueck) {
     EXPECT_EQ(einstellungen_schreiben(datei, alle), "");
     Einstellungen e;
@@ -166,6 +169,10 @@ TEST_F(Einstellung, VerstuemmelteDatei) {
          "volume = 20\n",
          "lines 2, 3, 6, 8, 9, 11 not understood", {}},
         {"\xEF\xBB\xBF[sound]\nvolume = 20\n" + std::string(300, 'x') + "\n", "line 3 not", {.lautstaerke = 20}},
+        // A bad value leaves what an earlier line set.
+        {"[game]\nlanguage = en\nlanguage = xx\n[sound]\nvolume = 30\nvolume = loud\n[window]\nfullscreen = yes\n"
+         "fullscreen = sometimes\nx = 5\nx = far\n",
+         "lines 3, 6, 9, 11 not understood", {.x = 5, .vollbild = true, .lautstaerke = 30, .sprache = Sprache::en}},
         {zwoelf, "lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more not understood", {}},
     };
     for (const auto& [text, meldung, werte] : faelle) {
@@ -248,6 +255,8 @@ TEST_F(Einstellung, NurWasDerSpielerImFensterWaehlt) {
         if (&f.soll == &vorher) {
             EXPECT_EQ(lesen(datei), datei_vorher) << "written though nothing changed";
         }
+        EXPECT_TRUE(lesen(datei).starts_with("; the player's own comment\n[window]\n")) << lesen(datei);
+        EXPECT_NE(lesen(datei).find("\nrenderer = gpu\n"), std::string::npos) << lesen(datei);
     }
 }
 
@@ -284,8 +293,109 @@ TEST_F(Einstellung, NichtLesbarUndNichtSchreibbar) {
     fs::remove_all(ordner + "/zelmor");
     std::ofstream(ordner + "/zelmor") << "a file where the folder should be";
     std::string w = einstellungen_schreiben(datei, alle);
-    EXPECT_NE(w.find("cannot write"), std::string::npos) << w;
+    EXPECT_NE(w.find("not written"), std::string::npos) << w;
     EXPECT_EQ(lesen(ordner + "/zelmor"), "a file where the folder should be");
+}
+
+// The player's file is theirs: written back, every line the program does
+// not own stays where it stood (comments, sections and keys of their own,
+// lines not understood, the language), and so do its mode and line ends.
+TEST_F(Einstellung, BehaeltWasEsNichtBesitzt) {
+    const std::string vorher =
+        "# mine\n[window]\nwidth = 800 ; as I like it\nheight = 600\ncolour = blue\nfullscreen = perhaps\n\n"
+        "[mine]\nkey = value\n[game]\nlanguage = en\n";
+    schreiben(vorher);
+    fs::permissions(datei, fs::perms(0640));
+    Einstellungen e;
+    e.breite = 1024, e.hoehe = 600, e.vollbild = true, e.x = 3, e.lautstaerke = 40;
+    ASSERT_EQ(einstellungen_schreiben(datei, e), "");
+    EXPECT_EQ(lesen(datei),
+              "# mine\n[window]\nwidth = 1024\nheight = 600\ncolour = blue\nfullscreen = yes\nx = 3\n\n"
+              "[mine]\nkey = value\n[game]\nlanguage = en\n[sound]\nvolume = 40\n");
+    EXPECT_EQ(fs::status(datei).permissions(), fs::perms(0640));
+    Einstellungen wieder;
+    einstellungen_lesen(datei, wieder);
+    EXPECT_EQ(wieder.sprache, Sprache::en);
+
+    schreiben("[window]\r\nwidth = 800\r\n");
+    ASSERT_EQ(einstellungen_schreiben(datei, {.breite = 900, .lautstaerke = 10}), "");
+    EXPECT_EQ(lesen(datei), "[window]\r\nwidth = 900\r\n[sound]\r\nvolume = 10\r\n");
+}
+
+// A link is followed only where it and a regular file it leads to are the
+// player's; else nothing is written and one line says why.
+TEST_F(Einstellung, FremdeVerknuepfungUnberuehrt) {
+    fs::create_directories(ordner + "/zelmor");
+    const std::string fremd = ordner + "/fremd.ini", roehre = ordner + "/roehre";
+    std::ofstream(fremd) << "root:x:0:0\n";
+    ASSERT_EQ(mkfifo(roehre.c_str(), 0600), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(fremd.c_str(), 65534, 65534), 0);
+    }
+    struct Fall {
+        std::string ziel;
+        bool link_fremd;
+        const char* grund;
+    };
+    std::vector<Fall> faelle = {{ordner + "/fehlt.ini", false, "a link to nothing"},
+                                {roehre, false, "not a regular file"},
+                                {ordner, false, "not a regular file"}};
+    if (root) {
+        faelle.push_back({fremd, false, "not a regular file of yours"});
+        faelle.push_back({ordner + "/meins.ini", true, "another user's link"});
+        std::ofstream(ordner + "/meins.ini") << "[sound]\nvolume = 5\n";
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        fs::remove(datei);
+        fs::create_symlink(f.ziel, datei);
+        if (f.link_fremd) {
+            ASSERT_EQ(lchown(datei.c_str(), 65534, 65534), 0);
+        }
+        const std::string w = einstellungen_schreiben(datei, alle);
+        EXPECT_NE(w.find(f.grund), std::string::npos) << w;
+        EXPECT_NE(w.find("not written"), std::string::npos) << w;
+        EXPECT_EQ(w.find('\n'), std::string::npos) << "one line";
+        EXPECT_TRUE(fs::is_symlink(datei));
+    }
+    EXPECT_EQ(lesen(fremd), "root:x:0:0\n");
+    EXPECT_TRUE(fs::is_fifo(roehre));
+    EXPECT_FALSE(fs::exists(ordner + "/fehlt.ini"));
+    if (root) {
+        EXPECT_EQ(lesen(ordner + "/meins.ini"), "[sound]\nvolume = 5\n");
+    } else {
+        std::cout << "not root: links of another user not tried\n";
+    }
+}
+
+// Only a regular file of sensible size is read: a named pipe nobody
+// writes, an endless device, a huge file are one line and ignored, at once.
+TEST_F(Einstellung, NurEineGewoehnlicheDatei) {
+    fs::create_directories(ordner + "/zelmor");
+    const std::string gross = ordner + "/gross.ini";
+    std::ofstream(gross) << "[sound]\nvolume = 5\n" << std::string(2 << 20, ';');
+    const std::pair<std::string, const char*> faelle[] = {
+        {"", "not a regular file"},  // a named pipe in its place
+        {"/dev/zero", "not a regular file"},
+        {"/dev/urandom", "not a regular file"},
+        {gross, "larger than 1 MiB"},
+    };
+    for (const auto& [ziel, grund] : faelle) {
+        SCOPED_TRACE(ziel);
+        fs::remove(datei);
+        if (ziel.empty())
+            ASSERT_EQ(mkfifo(datei.c_str(), 0600), 0);
+        else
+            fs::create_symlink(ziel, datei);
+        Einstellungen e;
+        const std::string w = einstellungen_lesen(datei, e);
+        EXPECT_NE(w.find(std::string(grund) + "; ignored"), std::string::npos) << w;
+        EXPECT_EQ(w.find('\n'), std::string::npos) << "one line";
+        gleiche_werte(e, {});
+        EXPECT_NE(einstellungen_schreiben(datei, alle).find("not written"), std::string::npos);
+    }
+    EXPECT_EQ(fs::file_size(gross), (2u << 20) + 19);
 }
 
 // Headless runs neither read the file nor write it.

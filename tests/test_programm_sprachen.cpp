@@ -35,19 +35,20 @@ const Maske ergebnis_woerter{{140, 23, 96, 33}, {12, 70, 224, 24}, {31, 96, 186,
 struct Moment {
     const char* bild;
     Maske maske;
+    Maske eigene = {};  // of these the game's own words, which must differ too
 };
 
 const Moment momente[] = {
     {"band.png", {{0, 70, 320, 30}}},    // the band risen over black
     {"stueck.png", {{0, 129, 320, 71}}},  // the phrase under the fox, its second word rising
-    {"titel.png", Maske{{0, 90, 320, 12}} + klick_titel},
-    {"regeln.png", Maske{{0, 0, 320, 42}, {16, 44, 288, 138}} + klick_titel},
+    {"titel.png", Maske{{0, 90, 320, 12}} + klick_titel, klick_titel},
+    {"regeln.png", Maske{{0, 0, 320, 42}, {16, 44, 288, 138}} + klick_titel, klick_titel},
     {"menu.png", menu_woerter},
     {"beenden.png", menu_woerter + frage_woerter},
     {"spiel.png", spiel_woerter},
     {"abbrechen.png", spiel_woerter + frage_woerter},
-    {"ende.png", spiel_woerter + klick_ende},
-    {"ergebnis.png", spiel_woerter + klick_ende + ergebnis_woerter},
+    {"ende.png", spiel_woerter + klick_ende, klick_ende},
+    {"ergebnis.png", spiel_woerter + klick_ende + ergebnis_woerter, klick_ende},
     {"abschied.png", {{0, 34, 320, 84}, {0, 184, 320, 12}}},
 };
 
@@ -88,7 +89,8 @@ TEST(ProgrammSprachen, GleicherLaufAndereWoerterNurInIhrenFlaechen) {
         bilder[i] = temp_ordner(i ? "sprache-en" : "sprache-de");
         Start st;
         st.optionen = {"--seed", "1", "--shots", bilder[i]};
-        if (i) st.optionen.insert(st.optionen.end(), {"--language", "en", "--data", ZELMOR_DATEN_DIR "/en"});
+        // --data names the whole data set: the English edition is its folder en.
+        if (i) st.optionen.insert(st.optionen.end(), {"--language", "en"});
         laeufe[i] = programm(skript, st);
         ASSERT_EQ(laeufe[i].code, 0) << laeufe[i].fehler;
     }
@@ -101,17 +103,21 @@ TEST(ProgrammSprachen, GleicherLaufAndereWoerterNurInIhrenFlaechen) {
         ASSERT_EQ(de.breite, 320u);
         ASSERT_EQ(en.breite, 320u);
         int drinnen = 0, draussen = 0;
+        std::vector<int> eigene(m.eigene.size());
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 320; ++x) {
                 const size_t p = size_t(y * 320 + x) * 3;
                 if (std::equal(&de.rgb[p], &de.rgb[p + 3], &en.rgb[p])) continue;
                 bool in_maske = false;
                 for (const Flaeche& f : m.maske) in_maske = in_maske || f.enthaelt(x, y);
+                for (size_t k = 0; k < m.eigene.size(); ++k) eigene[k] += m.eigene[k].enthaelt(x, y);
                 ++(in_maske ? drinnen : draussen);
                 if (!in_maske && draussen == 1) ADD_FAILURE() << "first difference outside the words at " << x << "," << y;
             }
         EXPECT_EQ(draussen, 0);
         EXPECT_GT(drinnen, 0) << "the English words are shown";
+        for (size_t k = 0; k < eigene.size(); ++k)
+            EXPECT_GT(eigene[k], 0) << "the game's own words at " << m.eigene[k].x << "," << m.eigene[k].y << " are German";
     }
 }
 

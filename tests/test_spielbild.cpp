@@ -4,6 +4,7 @@
 #include "game/regeln.h"
 #include "game/spielbild.h"
 #include "graphics/seiten.h"
+#include "media/font.h"
 #include "media/maus.h"
 #include "testmaschine.h"
 
@@ -94,5 +95,24 @@ TEST_F(Spielbild, ZeigerBleibtAufDerSeite) {
         zeige_maus();
         EXPECT_LE(mx, 310);
         EXPECT_LE(my, 191);
+    }
+}
+
+// The panel shows the scores of the two sides that play, player 1's above,
+// below player 2's or the computer's; never the absent side's -10000.
+TEST_F(Spielbild, PunkteDerBeidenSpielendenSeiten) {
+    fontload(ZELMOR_DATEN_DIR "/C_Z88.FNT");
+    for (uint8_t gegen_computer : {0, 1}) {
+        SCOPED_TRACE(int(gegen_computer));
+        atari = gegen_computer;
+        punkte[0] = 12, punkte[1] = -34, punkte[2] = 56;
+        abwesend_setzen();
+        std::memset(kit5, 3, seite_bytes);
+        zeige_punkte();
+        const std::vector<uint8_t> panel(kit5, kit5 + seite_bytes);
+        std::memset(kit5, 3, seite_bytes);
+        fprintz(5, 12, 307, 106, 0, -1);
+        fprintz(5, gegen_computer ? 56 : -34, 307, 154, 0, -1);
+        EXPECT_TRUE(std::equal(panel.begin(), panel.end(), kit5));
     }
 }

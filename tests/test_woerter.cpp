@@ -80,8 +80,8 @@ TEST_F(Woertertest, WoerterDesSpielsInIhrenKaesten) {
         EXPECT_LE(std::strlen(w.titel), 80u);
         for (const char* z : w.treiber) EXPECT_LE(std::strlen(z), 80u) << z;
         // The previews show the words the game writes.
-        EXPECT_STREQ(t.klick, w.klick);
-        EXPECT_STREQ(t.keiner_gewinnt, w.keiner_gewinnt);
+        EXPECT_EQ(cp437(t.klick), w.klick);
+        EXPECT_EQ(cp437(t.keiner_gewinnt), w.keiner_gewinnt);
     }
     EXPECT_STREQ(woerter_de.klick, "KLICK") << "the German edition is the game as it was";
 }

@@ -42,8 +42,8 @@ Bild abschied_bild(const Texte& t) {
             for (int y = oben; y < 200; ++y)
                 punkt(b, x, y, uint8_t(berge + 3 * r + (y == oben ? 2 : y - oben < 3 ? 1 : 0)));
         }
-    gold_schrift(b, cp437(t.abschied[0]), 4, 160, 40);
-    gold_schrift(b, cp437(t.abschied[1]), 4, 160, 76);
+    for (int z = 0; z < 2; ++z)
+        if (*t.abschied[z]) gold_schrift(b, cp437(t.abschied[z]), 4, 160, 40 + 36 * z);
     text_mitte(b, cp437(t.danke), 160, 186, creme + 4);
     return b;
 }

@@ -5,31 +5,6 @@
 
 #include "common/glyphen.h"
 
-std::string cp437(const char* utf8) {
-    static const struct {
-        const char* u;
-        char c;
-    } umlaute[] = {{"ä", char(132)}, {"ö", char(148)}, {"ü", char(129)}, {"Ä", char(142)},
-                   {"Ö", char(153)}, {"Ü", char(154)}, {"ß", char(225)}};
-    std::string t;
-    for (const char* p = utf8; *p;) {
-        if (uint8_t(*p) < 0x80) {
-            t += *p++;
-            continue;
-        }
-        char c = '?';
-        int laenge = 1;
-        for (const auto& u : umlaute)
-            if (std::strncmp(p, u.u, std::strlen(u.u)) == 0) {
-                c = u.c;
-                laenge = int(std::strlen(u.u));
-            }
-        t += c;
-        p += laenge;
-    }
-    return t;
-}
-
 namespace {
 
 bool satzzeichen(char c) { return c && std::strchr(".,:;!?", c); }

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/codeseite.h"
 #include "tools/bild.h"
-
-// UTF-8 text (with the German letters) as code page 437 bytes.
-std::string cp437(const char* utf8);
 
 // Pictures set their text as the game lays it out (glyphs advance 6,
 // spaces 3), but a punctuation mark after a letter stands against it as in

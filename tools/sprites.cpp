@@ -11,14 +11,6 @@ namespace {
 
 using namespace farbe;
 
-void etikett(Bild& b, int x, int y, const char* wort) {
-    const std::string t = cp437(wort);
-    if (text_breite(t) <= 35)
-        text(b, t, x + (35 - text_breite(t) + 1) / 2, y, marke);
-    else
-        schmal(b, t, x + (35 - schmal_breite(t) + 1) / 2, y, marke);
-}
-
 // The arrow, its point at the top left; dark rim, light body.
 void zeiger(Bild& b, int x, int y) {
     static const char* const form[9] = {"R........", "RR.......", "RWR......",
@@ -30,6 +22,14 @@ void zeiger(Bild& b, int x, int y) {
 }
 
 }  // namespace
+
+void etikett(Bild& b, int x, int y, const char* wort) {
+    const std::string t = cp437(wort);
+    if (text_breite(t) <= 35)
+        text(b, t, x + (35 - text_breite(t) + 1) / 2, y, farbe::marke);
+    else
+        schmal(b, t, x + (35 - schmal_breite(t) + 1) / 2, y, farbe::marke);
+}
 
 void namensschild(Bild& b, int x, int y, Figur f, const Texte& t) {
     static const uint8_t rampen[] = {blau, lila, stahl};

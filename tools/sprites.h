@@ -9,3 +9,6 @@ Bild sprite_bild(const Texte& t);
 
 // A name plate, 60 x 13.
 void namensschild(Bild& b, int x, int y, Figur f, const Texte& t);
+// A menu plate, 35 x 8: the word in the font, or in the narrow face where
+// the font is too wide.
+void etikett(Bild& b, int x, int y, const char* wort);

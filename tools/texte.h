@@ -44,6 +44,7 @@ struct Texte {
     Ausgangstext ausgaenge[ergebnis_anzahl];
     const char* gewinnt;
 
+    // The farewell in large letters, two lines ("" none) and a small one.
     const char *abschied[2], *danke;
 
     // The intro: the band's words, the phrase under the fox in its two

@@ -8,25 +8,10 @@
 #include <string>
 
 #include "host/optionen.h"
-
-struct Einstellungen {
-    std::optional<int> breite, hoehe, x, y;   // the window when not fullscreen
-    std::optional<bool> vollbild;
-    std::optional<int> lautstaerke;
-    // Only read, never set by the program: a line the player writes makes
-    // that edition the default; --language counts for its run alone.
-    std::optional<Sprache> sprache;
-};
+#include "host/window/einstellungsdatei.h"
 
 // "" when neither XDG_CONFIG_HOME nor a home folder is known.
 std::string einstellungen_pfad();
-// Reads pfad into e. Returns the one warning to give, or "" (a missing
-// file is the first run, not worth one); lines not understood are skipped
-// and named in it (the first ten, then how many more).
-std::string einstellungen_lesen(const std::string& pfad, Einstellungen& e);
-// Writes e to pfad through a temporary file beside it, renamed over it;
-// the warning, or "".
-std::string einstellungen_schreiben(const std::string& pfad, const Einstellungen& e);
 
 // The edition the file names, read before the data folder is chosen; its
 // warnings are given when the window reads it.
@@ -37,6 +22,7 @@ void einstellungen_laden(Optionen& o);
 void einstellungen_anfang(bool vollbild, int x, int y, int breite, int hoehe);
 // The window as it is now; its size and place count only when not fullscreen.
 void einstellungen_fenster(bool vollbild, int x, int y, int breite, int hoehe);
-// At the end, after a run with a window: what differs from how the window
-// opened is laid over the file as read, and written when that changes it.
+// At the end, after a run with a window: what the player changed since the
+// window opened is laid over the file as it is then, and written when that
+// changes it.
 void einstellungen_sichern();
