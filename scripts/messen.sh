@@ -226,7 +226,7 @@ menu_erreichen
 zeigen_auf 280 120
 sleep 1
 messung; menu_ohne=$schirmwert menu_ohne_last=$lastwert
-zeile "CPU while the menu cycles its colours, $weg, \`--nosound\`" "<= 2.5%" "$cpuwert, Xvfb $xwert" "$lastwert"
+zeile "CPU while the menu cycles its colours, \`--nosound\`" "<= 2.5%" "$cpuwert, Xvfb $xwert" "$lastwert"
 zeile "memory, window" "<= 32 MB" "$speicherwert" "$lastwert"
 # Frame pacing: the times between the pictures that reach the colour
 # ring (game row 38), as the X server reports them.
@@ -365,8 +365,8 @@ zeile "CPU while the menu cycles, fullscreen on a 1920 x 1080 screen, \`--nosoun
 fenster_schliessen
 
 echo "ZELMOR $(git -C "$hier" describe --always --dirty 2>/dev/null || echo "(no git)") measured $(date -u +%Y-%m-%d)" \
-  "on $(nproc) x $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo) in $(((SECONDS - beginn + 30) / 60)) min;" \
-  "load: the machine's busy cores while each figure was taken, of $(nproc) (/proc/stat)"
+  "on $(nproc) x $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo) in $(((SECONDS - beginn + 30) / 60)) min," \
+  "the window drawn by $weg; load: the machine's busy cores while each figure was taken, of $(nproc) (/proc/stat)"
 echo
 echo "| What | Goal | Measured | Load |"
 echo "|---|---|---|---:|"
