@@ -3,6 +3,7 @@
 // long a sample takes depends on its phase, as a latency does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
