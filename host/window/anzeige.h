@@ -17,6 +17,12 @@ public:
     virtual bool zeigen(const Schirmbild& bild, bool alles) = 0;
     // The output's size in pixels; more than the window's size on high-DPI screens.
     virtual void ausgabe(int& b, int& h) = 0;
+    // Whether the last zeigen handed a picture to the display: a still
+    // screen sends none.
+    bool gesendet() const { return hat_gesendet; }
+
+protected:
+    bool hat_gesendet = false;
 };
 
 // The window's framebuffer with the program's own scaler; nullptr (the

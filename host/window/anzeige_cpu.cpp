@@ -14,6 +14,7 @@ public:
     AnzeigeCpu(SDL_Window* f, std::unique_ptr<Leinwand> l, bool q) : fenster(f), leinwand(std::move(l)), quadrat(q) {}
 
     bool zeigen(const Schirmbild& bild, bool alles) override {
+        hat_gesendet = false;
         int b, h, zeile;
         bool neu;
         uint32_t* pixel = leinwand->pixel(b, h, zeile, neu);
@@ -39,6 +40,7 @@ public:
             skalieren(plan, bild.punkte, palette, st.von, st.bis, ecke, zeile);
             rechtecke.push_back({ort.x, ort.y + st.von, ort.b, st.bis - st.von});
         }
+        hat_gesendet = true;
         return leinwand->senden(rechtecke, alles);
     }
 

@@ -45,6 +45,7 @@ public:
     }
 
     bool zeigen(const Schirmbild& bild, bool alles) override {
+        hat_gesendet = false;
         if (!quelle || bild.b != quelle_b || bild.h != quelle_h) {
             if (quelle) SDL_DestroyTexture(quelle);
             quelle_b = bild.b;
@@ -58,6 +59,7 @@ public:
         if (aenderungen.vergleichen(bild, zeilen) == 0 && !alles) return true;
         hochladen(bild);
         zeichnen();
+        hat_gesendet = true;
         return true;
     }
 

@@ -177,7 +177,9 @@ private:
         gezeigt_tick = uhr.tick();
         gezeigt_echt = echt();
         if (messen) erstes_bild_melden();
-        if (messen_takt) std::fprintf(stderr, "zelmor: messen bild %llu\n", (unsigned long long)gezeigt_echt);
+        // One line a picture sent; a still screen sends none.
+        if (messen_takt && anzeige->gesendet())
+            std::fprintf(stderr, "zelmor: messen bild %llu\n", (unsigned long long)gezeigt_echt);
     }
 
     // Until real time bis (us), to the microsecond, so that pictures keep
