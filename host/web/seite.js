@@ -164,18 +164,22 @@ mergeInto(LibraryManager.library, {
       ctx = new Kontext();
     }
     ton.ctx = ctx;
-    var stand = Module['zelmorTon'] = {gespielt: 0, unterlaeufe: 0, ersterTon: null, start: null, vorlauf: 0};
+    // What the page's tests and measurements read of the sound.
+    var stand = Module['zelmorTon'] = {gespielt: 0, unterlaeufe: 0, ersterTon: null, wiederTon: null, start: null, vorlauf: 0};
+    // When the sample of that audio time leaves the speaker, on the page's clock.
+    var seitenzeit = function (zeit) {
+      var z = ctx.getOutputTimestamp ? ctx.getOutputTimestamp() : null;
+      return z && z.contextTime ? z.performanceTime + (zeit - z.contextTime) * 1000 : performance.now();
+    };
+    var wieder = null;
     // The output's reports: how far it has played, on the audio clock.
     var melden = function (d) {
       if (d.zeit >= ton.neu) ton.uhr = d.zeit - d.lies / 44100;
       stand.gespielt = d.gespielt;
       stand.unterlaeufe = d.unterlaeufe;
       stand.vorlauf = ton.vorlauf / 44.1;
-      if (d.erster != null && stand.ersterTon == null) {
-        // When that sample leaves the speaker, on the page's clock.
-        var z = ctx.getOutputTimestamp ? ctx.getOutputTimestamp() : null;
-        stand.ersterTon = z && z.contextTime ? z.performanceTime + (d.erster - z.contextTime) * 1000 : performance.now();
-      }
+      if (d.erster != null && stand.ersterTon == null) stand.ersterTon = seitenzeit(d.erster);
+      if (d.wieder != wieder) stand.wiederTon = seitenzeit(wieder = d.wieder);
     };
     var schritt = 44100 / ctx.sampleRate;
     var anschliessen = function (knoten, vorlauf) {

@@ -8,7 +8,8 @@
 // underrun) is filled with silence and counted, and the music goes on
 // with the next frame that comes: nothing is skipped to make up for it,
 // as the page renders on from what has been played (host/web/seite.js).
-// It says how far it has played, and when the first sound left it.
+// It says how far it has played, when the first sound left it, and when
+// the music came back after its last underrun.
 
 class Tonschlange {
   // schritt: the program's frames (44100 a second) per output frame.
@@ -22,6 +23,8 @@ class Tonschlange {
     this.gespielt = 0;     // output frames filled with music
     this.unterlaeufe = 0;
     this.erster = null;    // audio time of the first sound
+    this.wieder = null;    // audio time the music came back after the last underrun
+    this.leer = false;     // the last block was not filled
   }
 
   dazu(links, rechts) {
@@ -51,12 +54,15 @@ class Tonschlange {
     }
     for (let k = i; k < n; ++k) ausLinks[k] = ausRechts[k] = 0;
     this.gespielt += i;
-    if (i < n && this.geschrieben > 0) ++this.unterlaeufe;
+    if (this.leer && i > 0) this.wieder = zeit;
+    this.leer = i < n && this.geschrieben > 0;
+    if (this.leer) ++this.unterlaeufe;
   }
 
   // zeit: the audio time at which the queue has played up to lies.
   stand(zeit) {
-    return {gespielt: this.gespielt, unterlaeufe: this.unterlaeufe, erster: this.erster, lies: this.lies, zeit: zeit};
+    return {gespielt: this.gespielt, unterlaeufe: this.unterlaeufe, erster: this.erster, wieder: this.wieder,
+            lies: this.lies, zeit: zeit};
   }
 }
 
@@ -71,10 +77,11 @@ if (typeof registerProcessor == 'function') {
 
     process(eingaben, ausgaben) {
       const aus = ausgaben[0];
-      const erster = this.schlange.erster;
+      const {erster, wieder} = this.schlange;
       this.schlange.fuellen(aus[0], aus[1], currentTime);
-      // The page hears of it about ten times a second, and at the first sound.
-      if (++this.bloecke % 32 == 0 || (erster == null && this.schlange.erster != null))
+      // The page hears of it about ten times a second, and at once when
+      // the sound starts or comes back.
+      if (++this.bloecke % 32 == 0 || erster != this.schlange.erster || wieder != this.schlange.wieder)
         this.port.postMessage(this.schlange.stand(currentTime + aus[0].length / sampleRate));
       return true;
     }
