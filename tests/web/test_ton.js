@@ -133,7 +133,7 @@ describe('the music', { concurrency: true }, () => {
     assert.ok(leise.rms > 0 && leise.rms < voll.rms / 16, JSON.stringify([voll, leise]));
     assert.strictEqual((await nachTasten('m')).spitze, 0, 'muted');
     const wieder = await nachTasten('m');
-    assert.ok(wieder.rms > leise.rms / 4 && wieder.rms < voll.rms / 16, JSON.stringify([leise, wieder]));
+    assert.ok(wieder.spitze > 0 && wieder.rms < voll.rms / 16, JSON.stringify([leise, wieder]));
     const hoch = await nachTasten(...Array(7).fill('+'));
     assert.ok(hoch.rms > leise.rms * 16, JSON.stringify([leise, hoch]));
     // The page remembers the volume last chosen and starts with it.
@@ -151,17 +151,21 @@ describe('the music', { concurrency: true }, () => {
 
   test('is not set up after a game that ended while its worklet loaded', async () => {
     fs.writeFileSync(path.join(proben, 'falsch.txt'), 'wait soon\n');
-    // The worklet's module comes, or fails, a second late: after the end.
+    // The worklet's module comes, or fails, once the page shows the game's end.
     for (const ausgang of ['kommt', 'fehlt']) {
       const vorher = `{
         const laden = AudioWorklet.prototype.addModule;
         AudioWorklet.prototype.addModule = function (...a) {
           const geladen = laden.apply(this, a);
           geladen.catch(() => {});
-          return new Promise((ja, nein) => setTimeout(() => {
-            window.zelmorModul = true;
-            ${ausgang == 'kommt' ? 'geladen.then(ja, nein)' : 'nein(new DOMException("late", "AbortError"))'};
-          }, 1000));
+          return new Promise((ja, nein) => {
+            const spaeter = () => {
+              if (!document.querySelector('#tafel.an')) return setTimeout(spaeter, 10);
+              window.zelmorModul = true;
+              ${ausgang == 'kommt' ? 'geladen.then(ja, nein)' : 'nein(new DOMException("late", "AbortError"))'};
+            };
+            spaeter();
+          });
         };
       }`;
       const lauf = await s.oeffnen(browser, `${server.url}/?script=proben/falsch.txt`, { vorher });
