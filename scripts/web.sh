@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web build, with Debian's emscripten, into build-web/.
-# Usage: scripts/web.sh [deps|serve]
+# Usage: scripts/web.sh [deps|serve [PORT]]
 #   deps   what the build needs: the Debian packages, playwright-core for
 #          the page's tests (tests/web/, driving Debian's Chromium), and
 #          AdPlug, libbinio, libpng and zlib built for wasm from their
@@ -10,7 +10,7 @@
 #          generator, in build-web/native) and the page: build-web/index.html
 #          with zelmor.js, .wasm and .data (both editions' data sets) and
 #          the audio worklet ton.js
-#   serve  serves build-web/ on http://127.0.0.1:8000/
+#   serve  serves build-web/ on http://127.0.0.1:PORT/ (8000)
 # ZELMOR_WEB_BUILD names another build folder, ZELMOR_WEB_CACHE another
 # cache (default: the build folder's cache/); deleting the cache fetches
 # the newest sources of this Debian release again.
@@ -195,13 +195,15 @@ servieren() {
 import functools, http.server, sys
 class Seiten(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-http.server.test(HandlerClass=functools.partial(Seiten, directory=sys.argv[1]), port=8000, bind="127.0.0.1")
-' "$bau"
+http.server.test(HandlerClass=functools.partial(Seiten, directory=sys.argv[1]), port=int(sys.argv[2]), bind="127.0.0.1")
+' "$bau" "$1"
 }
 
 case ${1:-} in
   deps) abhaengigkeiten ;;
   "") bauen ;;
-  serve) servieren ;;
-  *) echo "usage: $0 [deps|serve]" >&2; exit 2 ;;
+  serve)
+    [[ ${2:-8000} =~ ^[0-9]{1,5}$ ]] || { echo "usage: $0 serve [PORT]" >&2; exit 2; }
+    servieren "${2:-8000}" ;;
+  *) echo "usage: $0 [deps|serve [PORT]]" >&2; exit 2 ;;
 esac

@@ -1,20 +1,25 @@
 #!/usr/bin/env node
 // Measures the web page's goals in headless Chromium (software
-// compositing) and prints them: exactness against the native headless
-// program, the download's size, load times, CPU of all the browser's
-// processes less an empty page's (the menu cycling with and without music,
-// a game waiting for a click), underruns in minutes of menu music, and the
-// first note after the click that starts the sound.
+// compositing) and prints them as the rows of the README's table, each
+// with the machine's busy cores meanwhile: exactness against the native
+// headless program, what the project's own server sends, load times, CPU
+// of all the browser's processes less those of the same browser showing
+// an empty page (measured after each case, after the same settle time),
+// and the music, started by a click: its first note, underruns in minutes
+// of menu music, and how soon it plays again after the page stood still.
 // Usage: scripts/web.sh && scripts/webmessen.js [PART...]
-//   PART: genau groesse laden cpu ton (default all); ZELMOR_WEB_BUILD names
-//   another build folder, ZELMOR_MESS_SEKUNDEN the CPU windows (20) and
-//   ZELMOR_TON_MINUTEN the music's (5).
+//   PART: genau groesse laden cpu ton stau (default all). The rows go to
+//   standard output, progress to standard error. ZELMOR_WEB_BUILD names
+//   another build folder; ZELMOR_MESS_SEKUNDEN the CPU windows (20),
+//   ZELMOR_MESS_RUNDEN how often each CPU case and each stall is measured
+//   (3), ZELMOR_TON_MINUTEN the music's run (5).
 'use strict';
 const fs = require('fs');
+const net = require('net');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { spawnSync } = require('child_process');
+const { spawn, spawnSync } = require('child_process');
 const s = require('../tests/web/seite.js');
 const { partieSchreiben } = require('../tests/web/partie.js');
 
@@ -22,14 +27,41 @@ const hier = path.resolve(__dirname, '..');
 const bau = process.env.ZELMOR_WEB_BUILD || path.join(hier, 'build-web');
 const nativ = path.join(bau, 'native');
 const sekunden = Number(process.env.ZELMOR_MESS_SEKUNDEN || 20);
+const runden = Number(process.env.ZELMOR_MESS_RUNDEN || 3);
 const tonMinuten = Number(process.env.ZELMOR_TON_MINUTEN || 5);
-const teile = process.argv.slice(2).length ? process.argv.slice(2) : ['genau', 'groesse', 'laden', 'cpu', 'ton'];
+const teile = process.argv.slice(2).length ? process.argv.slice(2) : ['genau', 'groesse', 'laden', 'cpu', 'ton', 'stau'];
 const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-messen-'));
 const software = ['--disable-gpu'];
+const kerne = os.cpus().length;
+// After a page has reached what is measured, and after the empty page has
+// loaded, before the window opens: the browser's own start and a page's
+// settle.
+const ruhe = 5000;
 
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-const bereich = (a) => `${Math.min(...a).toFixed(0)}-${Math.max(...a).toFixed(0)}`;
+// The median and, of several, the range: "12.6% (12.1-13.4%)".
+function spanne(werte, stellen, einheit = '') {
+  const f = (x) => x.toFixed(stellen);
+  const m = f(median(werte)) + einheit;
+  return werte.length < 2 ? m : `${m} (${f(Math.min(...werte))}-${f(Math.max(...werte))}${einheit})`;
+}
 const warten = (ms) => new Promise((f) => setTimeout(f, ms));
+const sagen = (text) => process.stderr.write(text + '\n');
+const zeile = (...spalten) => console.log(`| ${spalten.join(' | ')} |`);
+
+// The machine's busy and whole time over all cores, in clock ticks.
+function maschine() {
+  const f = fs.readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/).slice(1, 9).map(Number);
+  const alle = f.reduce((a, b) => a + b, 0);
+  return { belegt: alle - f[3] - f[4], alle };  // less idle and iowait
+}
+const belegt = (a, b) => (kerne * (b.belegt - a.belegt)) / Math.max(1, b.alle - a.alle);
+// Busy cores over what fn does.
+async function mitLast(fn) {
+  const a = maschine();
+  const ergebnis = await fn();
+  return { ergebnis, kerne: belegt(a, maschine()) };
+}
 
 // CPU time (s) of a process and all it started, and of the threads named.
 function prozesse() {
@@ -52,6 +84,9 @@ function baum(wurzel) {
   }
   return alle.filter((p) => drin.has(p.pid));
 }
+// The browser just started: this process's newest child of that name
+// (playwright starts it).
+const browserWurzel = () => prozesse().filter((p) => p.eltern == process.pid && /chrom/.test(p.zeile)).pop().pid;
 // A process's threads by name; its main thread is 'main'.
 function faeden(pid) {
   const aus = {};
@@ -65,8 +100,8 @@ function faeden(pid) {
   } catch (e) { /* gone */ }
   return aus;
 }
-// The shares of one core over a window: all processes, the page's main
-// thread, its audio worklet's thread, the audio service.
+// CPU times so far: all processes, the pages' main threads, their audio
+// worklets' threads, the audio service.
 function stand(wurzel) {
   const b = baum(wurzel);
   const renderer = b.filter((p) => p.zeile.includes('--type=renderer'));
@@ -80,41 +115,75 @@ function stand(wurzel) {
     zeit: Date.now() / 1000,
   };
 }
-function anteile(a, b) {
-  const d = b.zeit - a.zeit, pro = (k) => (100 * (b[k] - a[k])) / d;
-  return { alle: pro('alle'), haupt: pro('haupt'), worklet: pro('worklet'), audio: pro('audio') };
+// Shares of one core over ms, and the machine's busy cores meanwhile.
+async function fenster(wurzel, ms) {
+  const a = stand(wurzel), m = maschine();
+  await warten(ms);
+  const b = stand(wurzel), d = b.zeit - a.zeit, pro = (k) => (100 * (b[k] - a[k])) / d;
+  return { alle: pro('alle'), haupt: pro('haupt'), worklet: pro('worklet'), audio: pro('audio'), kerne: belegt(m, maschine()) };
 }
 
-// A fresh browser with one page at adresse (or an empty one), brought to a
-// screen by a script; its CPU over ms.
-async function cpuMessen(adresse, skript, ms, argumente = []) {
-  const browser = await s.starten([...software, ...argumente]);
-  const server = await s.dienen({ '/': bau, '/proben/': proben });
-  let lauf;
-  if (adresse === null) {
-    const seite = await (await browser.newContext()).newPage();
-    await seite.goto('about:blank');
-  } else {
-    if (skript) fs.writeFileSync(path.join(proben, 'messen.txt'), skript);
-    lauf = await s.oeffnen(browser, server.url + adresse + (skript ? '&script=proben/messen.txt' : ''));
-    if (skript) await s.zeileAbwarten(lauf, /^\{"t":/, 120000);
+const zumMenu = 'until intro\nwait 13000\nclick 5 5\nwait 2500\nclick 5 5\nuntil menu 5000\nstate\n';
+const faelle = [
+  { was: 'the menu cycling its colours, no sound', ziel: '<= 5%', adresse: '/?seed=3&nosound', skript: zumMenu, schirm: 'menu' },
+  { was: 'the menu cycling its colours, music playing (started by a click)', ziel: '<= 8%', adresse: '/?seed=3',
+    skript: zumMenu, schirm: 'menu', musik: true },
+  { was: 'a game waiting for a click, no sound', ziel: '<= 1%', adresse: '/?seed=3&nosound',
+    skript: zumMenu + 'click 36 136\nclick 36 162\nuntil game 5000\nstate\n', schirm: 'game' },
+];
+const tonStand = (lauf) => lauf.seite.evaluate(() => ({ ...Module.zelmorTon }));
+
+// The page at a case's screen, its music started, where asked, by a click
+// on a spot of the menu that is no box.
+async function imZustand(browser, server, fall) {
+  fs.writeFileSync(path.join(proben, 'messen.txt'), fall.skript);
+  const lauf = await s.oeffnen(browser, `${server.url}${fall.adresse}&script=proben/messen.txt`);
+  await s.zeileAbwarten(lauf, new RegExp(`"screen":"${fall.schirm}"`), 120000);
+  if (fall.musik) {
+    const p = await s.punkt(lauf.seite, 160, 100);
+    await lauf.seite.mouse.click(p.x, p.y);
+    await lauf.seite.waitForFunction(() => Module.zelmorTon.gespielt > 0, null, { timeout: 10000 });
   }
-  await warten(2000);
-  // The browser: this process's child (playwright starts it).
-  const wurzel = prozesse().filter((p) => p.eltern == process.pid && /chrom/.test(p.zeile)).pop().pid;
-  const tonStand = () => lauf && lauf.seite.evaluate(() => Module.zelmorTon && { ...Module.zelmorTon });
-  const ton = await tonStand();
-  const a = stand(wurzel);
-  await warten(ms);
-  const ergebnis = anteile(a, stand(wurzel));
-  ergebnis.ton = [ton, await tonStand()];
+  return lauf;
+}
+
+// One run of a case in a fresh browser: its window, then the same
+// browser's with an empty page instead, each after the same settle time.
+async function cpuFall(fall, ms) {
+  const browser = await s.starten(software);
+  const wurzel = browserWurzel();
+  const server = await s.dienen({ '/': bau, '/proben/': proben });
+  const lauf = await imZustand(browser, server, fall);
+  await warten(ruhe);
+  const seite = await fenster(wurzel, ms);
+  await lauf.kontext.close();
+  await (await (await browser.newContext()).newPage()).goto('about:blank');
+  await warten(ruhe);
+  const leer = await fenster(wurzel, ms);
   await browser.close();
   await server.schliessen();
-  return ergebnis;
+  return { seite, leer };
 }
 
-const ins_menu = 'until intro\nwait 13000\nclick 5 5\nwait 2500\nclick 5 5\nuntil menu 5000\nstate\n';
-const zahl = (x) => x.toFixed(1) + '%';
+// The project's own server (scripts/web.sh serve) on a free port.
+async function eigenerServer() {
+  const port = await new Promise((fertig) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const p = probe.address().port;
+      probe.close(() => fertig(p));
+    });
+  });
+  const kind = spawn(path.join(hier, 'scripts/web.sh'), ['serve', String(port)], { stdio: 'ignore',
+    env: { ...process.env, ZELMOR_WEB_BUILD: bau } });
+  for (;;) {
+    const da = await new Promise((f) => net.connect(port, '127.0.0.1').on('connect', function () { this.end(); f(true); })
+      .on('error', () => f(false)));
+    if (da) break;
+    if (kind.exitCode !== null) throw new Error('scripts/web.sh serve ended');
+    await warten(100);
+  }
+  return { url: `http://127.0.0.1:${port}`, schliessen: () => kind.kill() };
+}
 
 const messungen = {
   async genau() {
@@ -122,79 +191,120 @@ const messungen = {
     if (!fs.existsSync(programm)) spawnSync('cmake', ['--build', nativ, '--target', 'zelmor'], { stdio: 'inherit' });
     const skript = path.join(proben, 'partie.txt');
     fs.writeFileSync(skript, await partieSchreiben(programm, path.join(nativ, 'data'), 3));
+    const laeufe = [];
     for (const mitTon of [false, true]) {
       const argumente = ['--seed', '3', ...(mitTon ? [] : ['--nosound'])];
       const n = s.nativ(programm, path.join(nativ, 'data'), skript, argumente);
+      // A click would be the game's input: the music starts without one.
       const browser = await s.starten([...software, '--autoplay-policy=no-user-gesture-required']);
       const server = await s.dienen({ '/': bau, '/proben/': proben });
       const beginn = Date.now();
-      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3${mitTon ? '' : '&nosound'}&script=proben/partie.txt`);
-      const code = await s.endeAbwarten(lauf, 300000);
-      const dauer = (Date.now() - beginn) / 1000;
+      const { ergebnis: lauf, kerne } = await mitLast(async () => {
+        const l = await s.oeffnen(browser, `${server.url}/?seed=3${mitTon ? '' : '&nosound'}&script=proben/partie.txt`);
+        l.code = await s.endeAbwarten(l, 300000);
+        return l;
+      });
       const paare = n.zustaende.map((z, i) => [z, lauf.zustaende[i]]);
-      const gleich = paare.filter(([a, b]) => b && s.gleich(a, b)).length;
-      const zeitGleich = paare.filter(([a, b]) => b && a.t == b.t).length;
       const anders = paare.filter(([a, b]) => !b || !s.gleich(a, b)).map(([a, b]) =>
         Object.keys(a).filter((k) => k != 't' && (!b || JSON.stringify(a[k]) != JSON.stringify(b[k]))));
-      console.log(`exactness${mitTon ? ', with music' : ', --nosound'}: ${gleich} of ${n.zustaende.length} state lines ` +
-        `equal but the time (page ${lauf.zustaende.length}), ${zeitGleich} with the same time; exit ${code} ` +
-        `(native ${n.code}); ${dauer.toFixed(0)} s in the page` +
-        (anders.length ? `; differing fields: ${[...new Set(anders.flat())].join(', ')}` : ''));
+      laeufe.push({ n: n.zustaende.length, seite: lauf.zustaende.length, code: lauf.code, nativCode: n.code,
+                    gleich: paare.length - anders.length, zeitGleich: paare.filter(([a, b]) => b && a.t == b.t).length,
+                    felder: [...new Set(anders.flat())], dauer: (Date.now() - beginn) / 1000, kerne });
       await browser.close();
       await server.schliessen();
     }
+    const text = laeufe.map((l) => (l.gleich == l.n && l.seite == l.n && l.code == l.nativCode
+      ? `all ${l.n} the same${l.zeitGleich == l.n ? ', the time included' : ` (${l.zeitGleich} with the same time)`}`
+      : `${l.gleich} of ${l.n} the same, the page printed ${l.seite}, exit ${l.code} against ${l.nativCode}` +
+        (l.felder.length ? `, differing: ${l.felder.join(', ')}` : '')));
+    const dauer = `(${laeufe[0].dauer.toFixed(0)} and ${laeufe[1].dauer.toFixed(0)} s)`;
+    zeile('a whole scripted session (the intro, the menu\'s settings, a full game against the strong computer, ' +
+      'a two-player game, the same board again and aborted, quit) against the native headless program, same seed and script',
+    'the same lines but the time', text[0] == text[1] ? `${text[0]}, with \`nosound\` and with music ${dauer}`
+      : `with \`nosound\`: ${text[0]}; with music: ${text[1]} ${dauer}`, spanne(laeufe.map((l) => l.kerne), 1));
   },
 
   async groesse() {
-    let summe = 0;
-    const zeilen = [];
-    for (const datei of ['zelmor.wasm', 'zelmor.js', 'zelmor.data', 'index.html', 'ton.js', 'zelmor.png']) {
-      const roh = fs.readFileSync(path.join(bau, datei));
-      const gz = zlib.gzipSync(roh, { level: 9 }).length;
-      if (datei.startsWith('zelmor.') && datei != 'zelmor.png') summe += gz;
-      zeilen.push(`${datei} ${(roh.length / 1024).toFixed(0)} KiB, gzip ${(gz / 1024).toFixed(0)} KiB`);
+    const server = await eigenerServer();
+    const browser = await s.starten(software);
+    const kontext = await browser.newContext();
+    const seite = await kontext.newPage();
+    const cdp = await kontext.newCDPSession(seite);
+    const dateien = new Map(), gepackt = new Set();
+    cdp.on('Network.responseReceived', (e) => {
+      dateien.set(e.requestId, { name: new URL(e.response.url).pathname.slice(1) || 'index.html', bytes: 0 });
+      const kodiert = Object.entries(e.response.headers).find(([k]) => k.toLowerCase() == 'content-encoding');
+      if (kodiert && kodiert[1] != 'identity') gepackt.add(kodiert[1]);
+    });
+    cdp.on('Network.loadingFinished', (e) => {
+      if (dateien.has(e.requestId)) dateien.get(e.requestId).bytes = e.encodedDataLength;
+    });
+    await cdp.send('Network.enable');
+    const { kerne } = await mitLast(async () => {
+      await seite.goto(server.url + '/?seed=1');
+      await seite.waitForFunction(() => performance.getEntriesByName('zelmor-text').length > 0, null, { timeout: 60000 });
+      await seite.waitForLoadState('networkidle');
+    });
+    await browser.close();
+    server.schliessen();
+    const liste = [...dateien.values()], summe = liste.reduce((a, d) => a + d.bytes, 0);
+    const mib = (b) => (b / 1048576).toFixed(2) + ' MiB', kib = (b) => (b / 1024).toFixed(0) + ' KiB';
+    zeile('download: what `scripts/web.sh serve` sends for a first visit (all files, headers included)', '<= 1 MB',
+      `${mib(summe)}, ${gepackt.size ? [...gepackt].join(', ') + '-compressed' : 'uncompressed'} ` +
+      `(${liste.sort((a, b) => b.bytes - a.bytes).map((d) => `${d.name} ${d.bytes < 1048576 ? kib(d.bytes) : mib(d.bytes)}`).join(', ')})`,
+      kerne.toFixed(1));
+    let gz = 0;
+    const teil = [];
+    for (const datei of ['zelmor.wasm', 'zelmor.js', 'zelmor.data']) {
+      const n = zlib.gzipSync(fs.readFileSync(path.join(bau, datei)), { level: 9 }).length;
+      gz += n;
+      teil.push(kib(n));
     }
-    console.log(`download: .wasm + .js + .data gzip-compressed ${(summe / 1024).toFixed(0)} KiB (${zeilen.join('; ')})`);
+    zeile('the same `.wasm` + `.js` + `.data` gzip-compressed, as a compressing server sends them', '<= 1 MB',
+      `${kib(gz)} (${teil.join(' + ')})`, '-');
   },
 
   async laden() {
     const browser = await s.starten(software);
     const server = await s.dienen({ '/': bau });
     const text = [], grafik = [], eigen = [];
-    for (let i = 0; i < 5; ++i) {
-      const kontext = await browser.newContext();
-      const seite = await kontext.newPage();
-      await seite.goto(server.url + '/?seed=1&nosound');
-      const m = await seite.waitForFunction(() => {
-        const t = performance.getEntriesByName('zelmor-text')[0], g = performance.getEntriesByName('zelmor-grafik')[0];
-        return t && g && [t.startTime, g.startTime, g.detail.gewartet];
-      }, null, { timeout: 30000 }).then((h) => h.jsonValue());
-      text.push(m[0]);
-      grafik.push(m[1]);
-      eigen.push(m[1] - m[2]);
-      await kontext.close();
-    }
-    console.log(`load (median of 5 fresh contexts, ms from navigation): text screen ${median(text).toFixed(0)} ` +
-      `(${bereich(text)}); first graphics picture ${median(grafik).toFixed(0)} (${bereich(grafik)}), of it the ` +
-      `program's own pauses aside ${median(eigen).toFixed(0)} (${bereich(eigen)})`);
+    const { kerne } = await mitLast(async () => {
+      for (let i = 0; i < 5; ++i) {
+        const kontext = await browser.newContext();
+        const seite = await kontext.newPage();
+        await seite.goto(server.url + '/?seed=1&nosound');
+        const m = await seite.waitForFunction(() => {
+          const t = performance.getEntriesByName('zelmor-text')[0], g = performance.getEntriesByName('zelmor-grafik')[0];
+          return t && g && [t.startTime, g.startTime, g.detail.gewartet];
+        }, null, { timeout: 30000 }).then((h) => h.jsonValue());
+        text.push(m[0]);
+        grafik.push(m[1]);
+        eigen.push(m[1] - m[2]);
+        await kontext.close();
+      }
+    });
     await browser.close();
     await server.schliessen();
+    zeile('from navigation to the text screen (median of 5 fresh contexts)', '<= 500 ms', spanne(text, 0, ' ms'), kerne.toFixed(1));
+    zeile('to the first graphics picture, less the game\'s own pauses before it', '<= 300 ms',
+      `${spanne(eigen, 0, ' ms')}; with them ${spanne(grafik, 0, ' ms')}`, kerne.toFixed(1));
   },
 
   async cpu() {
-    const ms = sekunden * 1000;
-    const leer = await cpuMessen(null, null, ms);
-    console.log(`empty page: all processes ${zahl(leer.alle)}`);
-    const faelle = [
-      ['the menu cycling, --nosound', '/?seed=3&nosound', ins_menu, []],
-      ['the menu cycling, music playing', '/?seed=3', ins_menu, ['--autoplay-policy=no-user-gesture-required']],
-      ['a game waiting for a click, --nosound', '/?seed=3&nosound',
-       ins_menu + 'click 36 136\nclick 36 162\nuntil game 5000\nstate\n', []],
-    ];
-    for (const [was, adresse, skript, argumente] of faelle) {
-      const m = await cpuMessen(adresse, skript, ms, argumente);
-      console.log(`${was}: all processes less the empty page ${zahl(m.alle - leer.alle)} (all ${zahl(m.alle)}); ` +
-        `the page's main thread ${zahl(m.haupt)}, the audio worklet ${zahl(m.worklet)}, the audio service ${zahl(m.audio)}`);
+    const ms = sekunden * 1000, ergebnisse = faelle.map(() => []);
+    for (let r = 0; r < runden; ++r) {
+      for (const [i, fall] of faelle.entries()) {
+        sagen(`cpu: ${fall.was}, run ${r + 1} of ${runden}`);
+        ergebnisse[i].push(await cpuFall(fall, ms));
+      }
+    }
+    for (const [i, fall] of faelle.entries()) {
+      const e = ergebnisse[i], p = (f) => spanne(e.map(f), 1, '%');
+      const teilweise = [`main thread ${p((x) => x.seite.haupt)}`];
+      if (fall.musik) teilweise.push(`worklet ${p((x) => x.seite.worklet)}`, `audio service ${p((x) => x.seite.audio)}`);
+      teilweise.push(`the empty page ${p((x) => x.leer.alle)}`);
+      zeile(fall.was, fall.ziel, `${p((x) => x.seite.alle - x.leer.alle)}, ${e.length} run${e.length == 1 ? "" : "s"}; ${teilweise.join(', ')}`,
+        `${spanne(e.map((x) => x.seite.kerne), 1)}; empty page ${spanne(e.map((x) => x.leer.kerne), 1)}`);
     }
   },
 
@@ -204,34 +314,79 @@ const messungen = {
     const server = await s.dienen({ '/': bau, '/proben/': proben });
     fs.writeFileSync(path.join(proben, 'intro.txt'), 'until intro\nstate\n');
     const erste = [];
-    for (let i = 0; i < 5; ++i) {
-      const lauf = await s.oeffnen(browser, server.url + '/?seed=3&script=proben/intro.txt');
-      await s.zeileAbwarten(lauf, /"screen":"intro"/);
-      await warten(1000);
-      const p = await s.punkt(lauf.seite, 160, 100);
-      await lauf.seite.mouse.click(p.x, p.y);
-      const t = await lauf.seite.waitForFunction(() => Module.zelmorTon.ersterTon != null &&
-        [Module.zelmorTon.ersterTon, Module.zelmorTon.start], null, { timeout: 10000 }).then((h) => h.jsonValue());
-      erste.push(t[0] - t[1]);
-      await lauf.kontext.close();
-    }
-    console.log(`first note after the starting click (the sample leaving the output, median of 5): ` +
-      `${median(erste).toFixed(0)} ms (${bereich(erste)})`);
+    const { kerne } = await mitLast(async () => {
+      for (let i = 0; i < 5; ++i) {
+        const lauf = await s.oeffnen(browser, server.url + '/?seed=3&script=proben/intro.txt');
+        await s.zeileAbwarten(lauf, /"screen":"intro"/);
+        await warten(1000);
+        const p = await s.punkt(lauf.seite, 160, 100);
+        await lauf.seite.mouse.click(p.x, p.y);
+        const t = await lauf.seite.waitForFunction(() => Module.zelmorTon.ersterTon != null &&
+          [Module.zelmorTon.ersterTon, Module.zelmorTon.start], null, { timeout: 10000 }).then((h) => h.jsonValue());
+        erste.push(t[0] - t[1]);
+        await lauf.kontext.close();
+      }
+    });
+    zeile('the first note after the click that starts the sound (the sample leaving the output, by the context\'s ' +
+      'output timestamps; median of 5)', '<= 100 ms', spanne(erste, 0, ' ms'), kerne.toFixed(1));
+    // Underruns while the menu plays its music.
+    sagen(`ton: ${tonMinuten} minutes of menu music`);
+    const wurzel = browserWurzel();
+    const lauf = await imZustand(browser, server, faelle[1]);
+    const vorher = await tonStand(lauf);
+    const f = await fenster(wurzel, tonMinuten * 60000);
+    const nachher = await tonStand(lauf);
+    const unter = nachher.unterlaeufe - vorher.unterlaeufe;
+    zeile(`underruns in ${tonMinuten} minutes of menu music, started by a click (the worklet's count)`, 'none',
+      `${unter ? unter : 'none'}, ${((nachher.gespielt - vorher.gespielt) / 44100).toFixed(0)} of ${tonMinuten * 60} s ` +
+      `played, rendered ${nachher.vorlauf.toFixed(0)} ms ahead at the end (${vorher.unterlaeufe} underruns before, ` +
+      `as the sound started); all processes ${f.alle.toFixed(1)}% meanwhile`, f.kerne.toFixed(1));
     await browser.close();
     await server.schliessen();
-    // Underruns while the menu plays its music.
-    const m = await cpuMessen('/?seed=3', ins_menu, tonMinuten * 60000, ['--autoplay-policy=no-user-gesture-required']);
-    const [vorher, nachher] = m.ton;
-    console.log(`${tonMinuten} minutes of menu music: ${nachher.unterlaeufe - vorher.unterlaeufe} underruns ` +
-      `(${vorher.unterlaeufe} before them, since the start), rendered ${nachher.vorlauf} ms ahead at the end, ` +
-      `${((nachher.gespielt - vorher.gespielt) / 44100).toFixed(0)} s played; ` +
-      `CPU meanwhile: all processes ${zahl(m.alle)}, main thread ${zahl(m.haupt)}, worklet ${zahl(m.worklet)}, ` +
-      `audio service ${zahl(m.audio)}`);
+  },
+
+  // The page's main thread kept busy while the menu music plays: when the
+  // music leaves the output again after the stall's end, and underruns in
+  // the five seconds after that.
+  async stau() {
+    const browser = await s.starten(software);
+    const server = await s.dienen({ '/': bau, '/proben/': proben });
+    const lauf = await imZustand(browser, server, faelle[1]);
+    const staus = [300, 600, 2000, 10000], zurueck = staus.map(() => []), danach = staus.map(() => []);
+    const { kerne } = await mitLast(async () => {
+      for (let r = 0; r < runden; ++r) {
+        for (const [i, ms] of staus.entries()) {
+          sagen(`stau: ${ms} ms, run ${r + 1} of ${runden}`);
+          await warten(2000);
+          const ende = await lauf.seite.evaluate((ms) => {
+            const ende = performance.now() + ms;
+            while (performance.now() < ende);
+            return performance.now();
+          }, ms);
+          const wieder = await lauf.seite.waitForFunction((t) => Module.zelmorTon.wiederTon > t &&
+            Module.zelmorTon.wiederTon, ende, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+          zurueck[i].push(wieder === null ? Infinity : wieder - ende);
+          await warten(1000);
+          const a = await tonStand(lauf);
+          await warten(5000);
+          danach[i].push((await tonStand(lauf)).unterlaeufe - a.unterlaeufe);
+        }
+      }
+    });
+    await browser.close();
+    await server.schliessen();
+    zeile(`the menu music after the page's main thread stood still ${staus.map((ms) => ms / 1000).join(' / ')} s ` +
+      `(${runden} run${runden == 1 ? "" : "s"} each): from the stall's end to the music leaving the output again; underruns in the 5 s ` +
+      'from a second after it', 'within 1 s; none',
+    `${zurueck.map((z) => spanne(z, 0)).join(' / ')} ms; ${danach.map((d) => d.reduce((a, b) => a + b, 0)).join(' / ')}`,
+    kerne.toFixed(1));
   },
 };
 
 (async () => {
-  console.log(`${os.cpus().length} cores (${os.cpus()[0].model}), load ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
+  sagen(`${kerne} cores (${os.cpus()[0].model}), load ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
+  console.log(`| What | Goal | Measured | Busy cores of ${kerne} meanwhile |`);
+  console.log('|---|---|---|---|');
   for (const t of teile) await messungen[t]();
   fs.rmSync(proben, { recursive: true, force: true });
 })();

@@ -31,7 +31,7 @@ void seite_gemessen(int art, double gewartet);
 // Web Audio: false when the browser has none.
 int ton_anlegen();
 // The frame (fm_rate) up to which the music should be rendered now, given
-// the frames rendered so far; whether they are heard (the context runs).
+// the frames rendered so far; whether they are heard (the output runs).
 double ton_ziel(double geschickt);
 int ton_hoerbar();
 // n interleaved stereo frames for the output.

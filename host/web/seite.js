@@ -12,10 +12,16 @@ mergeInto(LibraryManager.library, {
       knoten: null,       // the worklet's node, or the older ScriptProcessorNode
       schlange: null,     // the queue the older node plays from (host/web/ton.js)
       hoerbar: false,
-      anker: 0,           // the audio clock's time of frame 0, in s
-      wand: 0,            // performance.now() of frame 0 while nothing is heard, in ms
-      vorlauf: 0,         // frames rendered ahead of what plays: 150 ms, more after underruns
+      wand: 0,            // while nothing is heard: the page's time of the program's frame 0, in s
+      // One account of the output: the frames sent to it, and the audio
+      // time at which it plays the first of them (its reports keep that
+      // true across its underruns); reports older than neu are out of date.
+      gesendet: 0,
+      uhr: null,
+      neu: 0,
+      vorlauf: 0,         // frames sent ahead of what plays: 150 ms, more after the page was held up
       gestartet: false,   // the output has run (after the player's first click or key)
+      ende: null,         // takes the sound's listeners off the page
     },
     // A turn for the browser's waiting tasks, without a timer's delay.
     zug: function (weiter) {
@@ -151,47 +157,58 @@ mergeInto(LibraryManager.library, {
       Seite.sagen('This browser has no Web Audio: the game plays without music.');
       return 0;
     }
-    var ton = Seite.ton;
+    var ton = Seite.ton, ctx;
     try {
-      ton.ctx = new Kontext({sampleRate: 44100, latencyHint: 'interactive'});
+      ctx = new Kontext({sampleRate: 44100, latencyHint: 'interactive'});
     } catch (e) {
-      ton.ctx = new Kontext();
+      ctx = new Kontext();
     }
-    var stand = Module['zelmorTon'] = {gespielt: 0, unterlaeufe: 0, ersterTon: null, start: null};
-    var melden = function (d) {
-      stand.gespielt = d.gespielt;
-      // Each underrun renders further ahead from then on: the page's own
-      // thread, which renders, is held up by more than expected here.
-      if (d.unterlaeufe > stand.unterlaeufe) ton.vorlauf = Math.min(ton.vorlauf + 0.03 * 44100, 0.24 * 44100);
-      stand.vorlauf = ton.vorlauf / 44.1;
-      stand.unterlaeufe = d.unterlaeufe;
-      if (d.erster != null && stand.ersterTon == null) {
-        // When that sample leaves the speaker, on the page's clock.
-        var z = ton.ctx.getOutputTimestamp ? ton.ctx.getOutputTimestamp() : null;
-        stand.ersterTon = z && z.contextTime ? z.performanceTime + (d.erster - z.contextTime) * 1000 : performance.now();
-      }
+    ton.ctx = ctx;
+    // What the page's tests and measurements read of the sound.
+    var stand = Module['zelmorTon'] = {gespielt: 0, unterlaeufe: 0, ersterTon: null, wiederTon: null, start: null, vorlauf: 0};
+    // When the sample of that audio time leaves the speaker, on the page's clock.
+    var seitenzeit = function (zeit) {
+      var z = ctx.getOutputTimestamp ? ctx.getOutputTimestamp() : null;
+      return z && z.contextTime ? z.performanceTime + (zeit - z.contextTime) * 1000 : performance.now();
     };
-    var schritt = 44100 / ton.ctx.sampleRate;
+    var wieder = null;
+    // The output's reports: how far it has played, on the audio clock.
+    var melden = function (d) {
+      if (d.zeit >= ton.neu) ton.uhr = d.zeit - d.lies / 44100;
+      stand.gespielt = d.gespielt;
+      stand.unterlaeufe = d.unterlaeufe;
+      stand.vorlauf = ton.vorlauf / 44.1;
+      if (d.erster != null && stand.ersterTon == null) stand.ersterTon = seitenzeit(d.erster);
+      if (d.wieder != wieder) stand.wiederTon = seitenzeit(wieder = d.wieder);
+    };
+    var schritt = 44100 / ctx.sampleRate;
+    var anschliessen = function (knoten, vorlauf) {
+      knoten.connect(ctx.destination);
+      ton.knoten = knoten;
+      ton.vorlauf = vorlauf * 44100;
+      stand.vorlauf = vorlauf * 1000;
+    };
     var aelter = function () {
+      // The sound may have ended while the worklet was still loading.
+      if (ton.ctx !== ctx) return;
       // Without a worklet (an older browser, or a page not served from a
       // secure origin) the older node plays on the page's own thread.
       ton.schlange = new Tonschlange(schritt);
-      ton.knoten = ton.ctx.createScriptProcessor(2048, 0, 2);
-      ton.knoten.onaudioprocess = function (e) {
+      var knoten = ctx.createScriptProcessor(2048, 0, 2);
+      knoten.onaudioprocess = function (e) {
         var aus = e.outputBuffer;
         ton.schlange.fuellen(aus.getChannelData(0), aus.getChannelData(1), e.playbackTime);
-        melden(ton.schlange.stand());
+        melden(ton.schlange.stand(ctx.currentTime));
       };
-      ton.knoten.connect(ton.ctx.destination);
-      ton.vorlauf = 44100 * 0.2;  // its blocks of 2048 frames are 46 ms
+      anschliessen(knoten, 0.2);  // its blocks of 2048 frames are 46 ms
     };
-    if (ton.ctx.audioWorklet) {
-      ton.ctx.audioWorklet.addModule('ton.js').then(function () {
-        ton.knoten = new AudioWorkletNode(ton.ctx, 'zelmor-ton', {
+    if (ctx.audioWorklet) {
+      ctx.audioWorklet.addModule('ton.js').then(function () {
+        if (ton.ctx !== ctx) return;
+        var knoten = new AudioWorkletNode(ctx, 'zelmor-ton', {
           numberOfInputs: 0, outputChannelCount: [2], processorOptions: {schritt: schritt}});
-        ton.knoten.port.onmessage = function (e) { melden(e.data); };
-        ton.knoten.connect(ton.ctx.destination);
-        ton.vorlauf = 44100 * 0.15;
+        knoten.port.onmessage = function (e) { melden(e.data); };
+        anschliessen(knoten, 0.15);
       }, aelter);
     } else {
       aelter();
@@ -201,42 +218,70 @@ mergeInto(LibraryManager.library, {
     // lets sound start without one, nobody is asked.
     var gesten = ['mousedown', 'keydown', 'touchend', 'pointerup'];
     var starten = function () {
-      if (!ton.ctx) return;
       stand.start = performance.now();
-      if (document.visibilityState == 'visible') ton.ctx.resume();
+      if (document.visibilityState == 'visible') ctx.resume();
+    };
+    var abmelden = function () {
+      gesten.forEach(function (art) { window.removeEventListener(art, starten, true); });
     };
     gesten.forEach(function (art) { window.addEventListener(art, starten, true); });
-    ton.ctx.onstatechange = function () {
-      if (!ton.ctx || ton.ctx.state != 'running' || ton.gestartet) return;
+    ctx.onstatechange = function () {
+      if (ctx.state != 'running' || ton.gestartet) return;
       ton.gestartet = true;
-      gesten.forEach(function (art) { window.removeEventListener(art, starten, true); });
+      abmelden();
       Seite.sagen('');
     };
     // A hidden page stands still (seite_warten): so does its music.
-    document.addEventListener('visibilitychange', function () {
-      if (!ton.ctx || !ton.gestartet) return;
-      if (document.visibilityState == 'visible') ton.ctx.resume();
-      else ton.ctx.suspend();
-    });
-    if (ton.ctx.state != 'running') Seite.sagen('Click or press a key to start the music.');
+    var sichtbar = function () {
+      if (!ton.gestartet) return;
+      if (document.visibilityState == 'visible') ctx.resume();
+      else ctx.suspend();
+    };
+    document.addEventListener('visibilitychange', sichtbar);
+    ton.ende = function () {
+      abmelden();
+      document.removeEventListener('visibilitychange', sichtbar);
+      ctx.onstatechange = null;
+    };
+    if (ctx.state != 'running') Seite.sagen('Click or press a key to start the music.');
     return 1;
   },
 
-  // The position of the music on the clock that matters: the audio
-  // clock's while the output runs, the page's own before.
+  // How far the music is to be rendered now, in the program's frames
+  // (44100 a second), given those rendered so far. While the output runs:
+  // vorlauf ahead of what it has played, which its reports tell. Before,
+  // the songs' time runs on along the page's clock.
   ton_ziel__deps: ['$Seite'],
   ton_ziel: function (geschickt) {
     var ton = Seite.ton;
-    if (!ton.ctx) return 0;
-    var hoerbar = !!ton.knoten && ton.ctx.state == 'running';
-    if (hoerbar != ton.hoerbar) {
-      ton.hoerbar = hoerbar;
-      // Continued from what has been rendered.
-      ton.anker = ton.ctx.currentTime - geschickt / 44100;
-      ton.wand = performance.now() - geschickt / 44.1;
+    if (!ton.ctx) return geschickt;
+    var jetzt;
+    if (!ton.knoten || ton.ctx.state != 'running') {
+      jetzt = performance.now() / 1000;
+      // Continued from what has been rendered; a page held up longer than
+      // that (a debugger, a busy machine) loses the time, as the machine
+      // clock does.
+      if (ton.hoerbar || (jetzt - ton.wand) * 44100 > geschickt + 0.1 * 44100) ton.wand = jetzt - geschickt / 44100;
+      ton.hoerbar = false;
+      return (jetzt - ton.wand) * 44100;
     }
-    if (hoerbar) return (ton.ctx.currentTime - ton.anker) * 44100 + ton.vorlauf;
-    return (performance.now() - ton.wand) * 44.1;
+    ton.hoerbar = true;
+    jetzt = ton.ctx.currentTime;
+    if (ton.uhr == null) ton.uhr = jetzt;
+    var vorrat = ton.gesendet - (jetzt - ton.uhr) * 44100;
+    if (vorrat < 0) {
+      // The output has played all it got and waits: the music goes on
+      // from there, now, and the time the page stood still is lost, as
+      // for the machine clock. Held up a little longer than the lead
+      // covers, the page renders further ahead from now on; a stall that
+      // no lead would cover is no reason to.
+      var grenze = 0.24 * 44100;
+      if (ton.vorlauf - vorrat <= grenze) ton.vorlauf = Math.min(ton.vorlauf + 0.03 * 44100, grenze);
+      ton.uhr = jetzt - ton.gesendet / 44100;
+      ton.neu = jetzt;
+      vorrat = 0;
+    }
+    return geschickt + Math.max(0, ton.vorlauf - vorrat);
   },
 
   ton_hoerbar__deps: ['$Seite'],
@@ -253,6 +298,7 @@ mergeInto(LibraryManager.library, {
       links[i] = HEAP16[p + 2 * i] / 32768;
       rechts[i] = HEAP16[p + 2 * i + 1] / 32768;
     }
+    ton.gesendet += n;
     if (ton.schlange) ton.schlange.dazu(links, rechts);
     else ton.knoten.port.postMessage([links, rechts], [links.buffer, rechts.buffer]);
   },
@@ -260,9 +306,12 @@ mergeInto(LibraryManager.library, {
   ton_beenden__deps: ['$Seite'],
   ton_beenden: function () {
     var ton = Seite.ton;
-    if (ton.ctx) ton.ctx.close();
+    if (!ton.ctx) return;
+    ton.ende();
+    ton.ctx.close();
     ton.ctx = null;
     ton.knoten = null;
+    ton.schlange = null;
     ton.hoerbar = false;
   },
 });

@@ -10,21 +10,17 @@
 namespace {
 
 constexpr uint32_t stueck = 1024;
-// At most this much music at once.
-constexpr uint64_t hoechstens = fm_rate / 4;
 
-uint64_t geschickt = 0;  // frames rendered so far
+uint64_t geschickt = 0;  // frames the songs have run so far, heard or not
 
 }  // namespace
 
 void ton_pumpen() {
-    const uint64_t ziel = uint64_t(std::max(0.0, ton_ziel(double(geschickt))));
-    if (ziel <= geschickt) return;
-    uint64_t n = ziel - geschickt;
-    geschickt = ziel;
-    // A page that stood still (a hidden tab, a debugger): the music loses
-    // that time, as the machine clock does.
-    n = std::min(n, hoechstens);
+    const double ziel = ton_ziel(double(geschickt));
+    if (!(ziel >= double(geschickt + 1))) return;
+    // The page keeps the target within its lead of what the output has played.
+    uint64_t n = uint64_t(ziel) - geschickt;
+    geschickt += n;
     if (!ton_hoerbar()) return fm_laufen(nullptr, uint32_t(n));
     int16_t puffer[2 * stueck];
     while (n > 0) {

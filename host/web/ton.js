@@ -4,10 +4,12 @@
 // there is no worklet, the page plays from the same queue with the older
 // ScriptProcessorNode.
 //
-// The queue counts what it played and every block it could not fill (an
-// underrun), and says when the first sound left it. Frames it lacked are
-// made up for by skipping as many of those that come late, so that the
-// music keeps its place on the audio clock.
+// The queue plays what it got in order. A block it cannot fill (an
+// underrun) is filled with silence and counted, and the music goes on
+// with the next frame that comes: nothing is skipped to make up for it,
+// as the page renders on from what has been played (host/web/seite.js).
+// It says how far it has played, when the first sound left it, and when
+// the music came back after its last underrun.
 
 class Tonschlange {
   // schritt: the program's frames (44100 a second) per output frame.
@@ -18,10 +20,11 @@ class Tonschlange {
     this.rechts = new Float32Array(this.groesse);
     this.geschrieben = 0;  // frames received
     this.lies = 0;         // the position played, in frames received
-    this.schuld = 0;       // frames lacked and not yet skipped
-    this.gespielt = 0;
+    this.gespielt = 0;     // output frames filled with music
     this.unterlaeufe = 0;
     this.erster = null;    // audio time of the first sound
+    this.wieder = null;    // audio time the music came back after the last underrun
+    this.leer = false;     // the last block was not filled
   }
 
   dazu(links, rechts) {
@@ -31,9 +34,6 @@ class Tonschlange {
       this.rechts[k] = rechts[i];
     }
     this.geschrieben += links.length;
-    const weg = Math.min(this.schuld, Math.max(0, this.geschrieben - this.lies));
-    this.lies += weg;
-    this.schuld -= weg;
     // Never more behind than the ring holds.
     this.lies = Math.max(this.lies, this.geschrieben - this.groesse + 1);
   }
@@ -54,14 +54,15 @@ class Tonschlange {
     }
     for (let k = i; k < n; ++k) ausLinks[k] = ausRechts[k] = 0;
     this.gespielt += i;
-    if (i < n && this.geschrieben > 0) {
-      ++this.unterlaeufe;
-      this.schuld += (n - i) * this.schritt;
-    }
+    if (this.leer && i > 0) this.wieder = zeit;
+    this.leer = i < n && this.geschrieben > 0;
+    if (this.leer) ++this.unterlaeufe;
   }
 
-  stand() {
-    return {gespielt: this.gespielt, unterlaeufe: this.unterlaeufe, erster: this.erster};
+  // zeit: the audio time at which the queue has played up to lies.
+  stand(zeit) {
+    return {gespielt: this.gespielt, unterlaeufe: this.unterlaeufe, erster: this.erster, wieder: this.wieder,
+            lies: this.lies, zeit: zeit};
   }
 }
 
@@ -76,11 +77,12 @@ if (typeof registerProcessor == 'function') {
 
     process(eingaben, ausgaben) {
       const aus = ausgaben[0];
-      const erster = this.schlange.erster;
+      const {erster, wieder} = this.schlange;
       this.schlange.fuellen(aus[0], aus[1], currentTime);
-      // The page hears of it about ten times a second, and at the first sound.
-      if (++this.bloecke % 32 == 0 || (erster == null && this.schlange.erster != null))
-        this.port.postMessage(this.schlange.stand());
+      // The page hears of it about ten times a second, and at once when
+      // the sound starts or comes back.
+      if (++this.bloecke % 32 == 0 || erster != this.schlange.erster || wieder != this.schlange.wieder)
+        this.port.postMessage(this.schlange.stand(currentTime + aus[0].length / sampleRate));
       return true;
     }
   });

@@ -120,9 +120,10 @@ describe('the page', { concurrency: true }, () => {
       { name: 'falsch.txt', text: 'state\nwait soon\n', code: 2, meldung: /script line 2: cannot do "wait soon"/ },
       { name: 'fehlt.txt', text: null, code: 2, meldung: /cannot read script \/skript\/fehlt\.txt: No such file or directory/ },
     ];
-    for (const f of faelle) {
+    // With sound too: the end may come while the sound is still being set up.
+    for (const f of faelle.flatMap((f) => [{ ...f, ton: 'nosound&' }, { ...f, ton: '' }])) {
       if (f.text !== null) probe(f.name, f.text);
-      const lauf = await s.oeffnen(browser, `${server.url}/?nosound&script=proben/${f.name}`);
+      const lauf = await s.oeffnen(browser, `${server.url}/?${f.ton}script=proben/${f.name}`);
       assert.strictEqual(await s.endeAbwarten(lauf, 30000), f.code, f.name + ': ' + lauf.zeilen.join('\n'));
       assert.match(await lauf.seite.textContent('#tafel'), f.meldung, f.name);
       if (f.code == 2) assert.deepStrictEqual(lauf.zustaende, [], f.name + ': nothing of the script runs');

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web page's tests, after the desktop suite (.ci/run): scripts/web.sh
 # installs what it needs and builds build-web/, a native build beside it
-# gives the program to compare with, and tests/web/test_seite.js drives the
-# page in Debian's Chromium. Without root, and without what the web build
+# gives the program to compare with, and tests/web/test_seite.js (the page)
+# and test_ton.js (its music) drive it in Debian's Chromium. Without root, and without what the web build
 # needs, it skips with one line; as root it installs it and runs.
 set -euo pipefail
 hier=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -18,4 +18,4 @@ echo "The native program to compare with ($ZELMOR_NATIV)"
 cmake --build "$ZELMOR_NATIV" --target zelmor -j"$(nproc)" >/dev/null
 cd "$hier/tests/web"
 # A page that hangs must not hold up CI.
-timeout 1200 node --test test_seite.js
+timeout 1200 node --test test_seite.js test_ton.js
