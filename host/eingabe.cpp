@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
-#include "host/aufnahme.h"
+#include "host/augenblick.h"
 #include "host/spielkunde.h"
 #include "pc/uhr.h"
 
@@ -30,6 +31,8 @@ int64_t letzte_abfrage = -1;
 std::optional<Taste> offen;  // a key whose click comes later
 bool eilt = false;
 uint32_t eil_abfragen = 0;
+bool irgendeine = false;  // a key since the text screen last asked
+const Beobachter* beobachter = nullptr;
 
 Eintrag& an(uint32_t i) { return schlange[(vorn + i) % platz]; }
 
@@ -81,7 +84,7 @@ void wirken(uint64_t t, Taste taste) {
     case Tastenklick::vorspann_ende:
         eilt = true;
         eil_abfragen = 0;
-        aufnahme_taste(taste);
+        if (beobachter) beobachter->taste(augenblick(), taste);
         break;
     case Tastenklick::spaeter: offen = taste; break;
     }
@@ -108,7 +111,15 @@ void eingabe_loslassen(uint64_t t, uint16_t knoepfe) {
     if (z.tasten != zuletzt.tasten) einreihen(t, z);
 }
 
-void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
+void eingabe_taste(Taste taste) {
+    if (taste == Taste::esc || taste == Taste::space) return wirken(uhr_us(), taste);
+    if (beobachter) beobachter->taste(augenblick(), taste);
+    tasten_wirken(taste);
+}
+
+void eingabe_irgendeine_taste() { irgendeine = true; }
+bool eingabe_taste_abholen() { return std::exchange(irgendeine, false); }
+void eingabe_beobachten(const Beobachter* b) { beobachter = b; }
 
 Zeiger eingabe_abfragen(uint64_t now) {
     // A key waiting for its moment acts before this poll reads anything,
@@ -118,7 +129,7 @@ Zeiger eingabe_abfragen(uint64_t now) {
     Abfrage a{now, geliefert};
     if (eilt) {
         a.eilt = true;
-        aufnahme_abfrage(a);
+        if (beobachter) beobachter->abfrage(a);
         // Two polls up, two down: each of the intro's waits sees a fresh press.
         Zeiger z = geliefert;
         z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
@@ -170,11 +181,10 @@ Zeiger eingabe_abfragen(uint64_t now) {
     }
     gelesen = std::min(gelesen + 1, 2);
     if (anzahl) a.wartend = an(0).t;
-    aufnahme_abfrage(a);
+    if (beobachter) beobachter->abfrage(a);
     return geliefert;
 }
 
-Zeiger eingabe_zeiger() { return zuletzt; }
 bool eingabe_eilt() { return eilt; }
 
 void eingabe_zuruecksetzen() {
@@ -185,4 +195,6 @@ void eingabe_zuruecksetzen() {
     letzte_abfrage = -1;
     offen.reset();
     eilt = false;
+    irgendeine = false;
+    beobachter = nullptr;
 }
