@@ -70,7 +70,6 @@ int fehler(const char* was, const char* arg) {
 }  // namespace
 
 std::optional<Renderer> renderer_namens(const std::string& wort) { return namens<Renderer>(renderer_woerter, wort); }
-const char* renderer_wort(Renderer r) { return renderer_woerter[int(r)]; }
 
 std::optional<Sprache> sprache_namens(const std::string& wort) { return namens<Sprache>(sprach_woerter, wort); }
 const char* sprache_wort(Sprache s) { return sprach_woerter[int(s)]; }

@@ -35,7 +35,6 @@ struct Optionen {
 
 // The words of --renderer and the settings file: auto, cpu, gpu.
 std::optional<Renderer> renderer_namens(const std::string& wort);
-const char* renderer_wort(Renderer r);
 // The words of --language and the settings file: de, en.
 std::optional<Sprache> sprache_namens(const std::string& wort);
 const char* sprache_wort(Sprache s);
