@@ -139,7 +139,7 @@ private:
             traeger->erstes_bild(art == 2, gewartet);
         }
         const int zeiger = !spielkunde().eigener_zeiger();
-        if (zeiger != zeiger_gezeigt) traeger->systemzeiger(zeiger_gezeigt = zeiger);
+        if (zeiger != zeiger_gezeigt) traeger->systemzeiger((zeiger_gezeigt = zeiger) != 0);
         titel_pflegen();
     }
 
