@@ -35,7 +35,7 @@ public:
         if (laufend == this) laufend = nullptr;
     }
 
-    uint64_t jetzt() override { return uhr.jetzt(); }
+    uint64_t jetzt() override { return uhr.maschinenzeit(); }
 
     // Machine time as host/echtzeit.h lets it pass; before each sleep what
     // the program drew is shown.
@@ -155,7 +155,7 @@ private:
         if (s == gemeldeter_schirm) return;
         gemeldeter_schirm = s;
         std::fprintf(stderr, "zelmor: messen schirm %s %llu %llu\n", k.schirm_woerter[size_t(s)],
-                     (unsigned long long)uhr.jetzt(), (unsigned long long)traeger->echt());
+                     (unsigned long long)uhr.maschinenzeit(), (unsigned long long)traeger->echt());
     }
 
     std::unique_ptr<Traeger> traeger;
