@@ -30,7 +30,21 @@ std::string aufzaehlung(const char* const (&woerter)[n], const char* erstes = ""
     return s;
 }
 
-std::optional<int64_t> zahl(const char* wert, int64_t von, int64_t bis) { return zahl_lesen(wert, von, bis); }
+// What an option sets: a switch, a text, a number in von..bis.
+template <auto feld>
+bool schalter(Optionen& o, const char*) {
+    return o.*feld = true;
+}
+template <auto feld>
+bool text(Optionen& o, const char* w) {
+    return !(o.*feld = w).empty();
+}
+template <auto feld, int64_t von, int64_t bis>
+bool zahl(Optionen& o, const char* w) {
+    const auto n = zahl_lesen(w, von, bis);
+    if (n) o.*feld = *n;
+    return n.has_value();
+}
 
 // In microseconds a limit must still fit the machine's clock.
 constexpr int64_t ms_hoechstens = int64_t(UINT64_MAX / 2000);
@@ -40,68 +54,39 @@ const std::vector<Option> tabelle = {
     {"--data", "DIR",
      "change to DIR before starting (the game reads its files from there);\n"
      "without it: $ZELMOR_DATA, the installed data, the build's data",
-     [](Optionen& o, const char* w) { return !(o.data = w).empty(); }, ""},
-    {"--nosound", "", "run as a machine without the sound card",
-     [](Optionen& o, const char*) { return o.nosound = true; }, ""},
-    {"--fullscreen", "", "start in fullscreen", [](Optionen& o, const char*) { return o.fullscreen = true; },
-     ""},
+     text<&Optionen::data>, ""},
+    {"--nosound", "", "run as a machine without the sound card", schalter<&Optionen::nosound>, ""},
+    {"--fullscreen", "", "start in fullscreen", schalter<&Optionen::fullscreen>, ""},
     {"--scale", "N", "window of N x 320 by N x 240 pixels (default 3)",
-     [](Optionen& o, const char* w) {
-         auto n = zahl(w, 1, 16);
-         if (n) o.scale = int(*n), o.scale_gegeben = true;
-         return n.has_value();
-     },
+     [](Optionen& o, const char* w) { return zahl<&Optionen::scale, 1, 16>(o, w) && (o.scale_gegeben = true); },
      "1..16"},
     {"--square-pixels", "", "square pixels (16:10) instead of the original 4:3 picture",
-     [](Optionen& o, const char*) { return o.square_pixels = true; }, ""},
+     schalter<&Optionen::square_pixels>, ""},
     {"--renderer", "R", aufzaehlung(renderer_woerter, " (default)") + ": how the picture reaches the window",
      [](Optionen& o, const char* w) { return (o.renderer = renderer_namens(w)).has_value(); },
      aufzaehlung(renderer_woerter)},
     {"--language", "L", aufzaehlung(sprach_woerter, " (default)") + ": the German or the English edition",
      [](Optionen& o, const char* w) { return (o.sprache = sprache_namens(w)).has_value(); },
      aufzaehlung(sprach_woerter)},
-    {"--volume", "N", "music volume 0..100 (default 80)",
-     [](Optionen& o, const char* w) {
-         auto n = zahl(w, 0, 100);
-         if (n) o.volume = int(*n);
-         return n.has_value();
-     },
-     "0..100"},
-    {"--seed", "N", "seed the random generator with N instead of the clock",
-     [](Optionen& o, const char* w) {
-         auto n = zahl(w, 0, UINT32_MAX);
-         if (n) o.seed = uint32_t(*n);
-         return n.has_value();
-     },
+    {"--volume", "N", "music volume 0..100 (default 80)", zahl<&Optionen::volume, 0, 100>, "0..100"},
+    {"--seed", "N", "seed the random generator with N instead of the clock", zahl<&Optionen::seed, 0, UINT32_MAX>,
      "0..4294967295"},
-    {"--headless", "", "no window, no audio device, virtual clock",
-     [](Optionen& o, const char*) { return o.headless = true; }, ""},
+    {"--headless", "", "no window, no audio device, virtual clock", schalter<&Optionen::headless>, ""},
     {"--script", "FILE", "drive the pointer from a script; '-' reads it from standard input",
-     [](Optionen& o, const char* w) { return !(o.script = w).empty(); }, ""},
+     text<&Optionen::script>, ""},
     {"--record", "FILE", "write what the game receives into FILE, a script that replays it",
-     [](Optionen& o, const char* w) { return !(o.record = w).empty(); }, ""},
+     text<&Optionen::record>, ""},
     {"--replay", "FILE",
      "play a recording back (in the window at its pace, Esc ends it;\n"
      "with --headless at once), with the seed and sound it names",
-     [](Optionen& o, const char* w) { return !(o.replay = w).empty(); }, ""},
+     text<&Optionen::replay>, ""},
     {"--shots", "DIR", "where screenshots go (default: the directory the program was started in)",
-     [](Optionen& o, const char* w) { return !(o.shots = w).empty(); }, ""},
-    {"--wav", "FILE", "headless: write the music that plays to a WAV file",
-     [](Optionen& o, const char* w) { return !(o.wav = w).empty(); }, ""},
+     text<&Optionen::shots>, ""},
+    {"--wav", "FILE", "headless: write the music that plays to a WAV file", text<&Optionen::wav>, ""},
     {"--max-time", "MS", "headless: end with exit code 3 after MS ms of machine time",
-     [](Optionen& o, const char* w) {
-         auto n = zahl(w, 0, ms_hoechstens);
-         if (n) o.max_time = uint64_t(*n);
-         return n.has_value();
-     },
-     "milliseconds"},
+     zahl<&Optionen::max_time, 0, ms_hoechstens>, "milliseconds"},
     {"--max-wall", "MS", "end with exit code 3 after MS ms of wall time (a watchdog for scripted runs)",
-     [](Optionen& o, const char* w) {
-         auto n = zahl(w, 0, ms_hoechstens);
-         if (n) o.max_wall = uint64_t(*n);
-         return n.has_value();
-     },
-     "milliseconds"},
+     zahl<&Optionen::max_wall, 0, ms_hoechstens>, "milliseconds"},
 };
 
 const char* const nachwort =
