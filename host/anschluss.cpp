@@ -40,4 +40,6 @@ void pc_anschliessen(uint32_t saat) {
     pc_einschalten(&anschluss);
 }
 
+void pc_saat(uint32_t saat) { anschluss.seed = saat; }
+
 void pc_abschliessen() { pc_einschalten(nullptr); }

@@ -6,4 +6,7 @@
 #include <cstdint>
 
 void pc_anschliessen(uint32_t saat);
+// Before the game starts: the seed it will take (agreed with the other
+// side of a game over the network).
+void pc_saat(uint32_t saat);
 void pc_abschliessen();

@@ -8,6 +8,7 @@
 #include "host/audio/lautstaerke.h"
 #include "host/echtzeit.h"
 #include "host/eingabe.h"
+#include "host/einblendung.h"
 #include "host/signale.h"
 #include "host/spielkunde.h"
 #include "host/titel.h"
@@ -79,6 +80,19 @@ public:
         if (traeger->echt() >= zug_echt + atem_us) zug(0);
     }
 
+    void innehalten(uint64_t us) override {
+        zeigen();
+        zug(traeger->echt() + us);
+    }
+
+    void hinweisen(const std::string& text) override {
+        if (text == hinweis) return;
+        hinweis = text;
+        titel.hinweisen(text);
+        titel_pflegen();
+        zeigen();
+    }
+
     void melden(const std::string& text) override {
         titel.melden(text, traeger->echt() / 1000);
         titel_pflegen();
@@ -131,7 +145,7 @@ private:
     // the screen: the system pointer where the game draws none, the title
     // back after a message.
     void zeigen() {
-        traeger->zeigen(schirmbild_jetzt());
+        traeger->zeigen(einblenden(schirmbild_jetzt(), hinweis));
         gezeigt_tick = uhr.tick();
         const int art = grafikmodus() ? 2 : 1;
         if (!(gemeldet & art)) {
@@ -163,6 +177,7 @@ private:
     Echtzeituhr uhr;
     Titel titel;
     std::string titel_gezeigt = "ZELMOR";
+    std::string hinweis;
     uint64_t gezeigt_tick = UINT64_MAX;  // the tick of machine time of the last picture
     uint64_t zug_echt = 0;              // real time the host's last turn ended
     uint64_t gewartet = 0;              // us slept

@@ -26,6 +26,11 @@ public:
     // Work that lets no machine time pass goes on for long: a host that
     // must hand control back now and then (a web page) gets its turn.
     virtual void atmen() {}
+    // Lets the host live (its picture, its events) for about us of real
+    // time while machine time stands still: a wait before the game may go
+    // on (for the other side of a game over the network). A clock of its
+    // own that stands still needs no such thing.
+    virtual void innehalten(uint64_t /*us*/) {}
 
     // The comforts: a short message (a key's effect, a picture's name),
     // the volume changed (host/audio/lautstaerke.h), fullscreen switched,
@@ -34,6 +39,9 @@ public:
     virtual void lautstaerke_geaendert() {}
     virtual void vollbild_wechseln() {}
     virtual void bild_gespeichert(const std::string& /*pfad*/, const std::string& /*name*/) {}
+    // A notice over the picture until it is taken back (""): waiting for
+    // the other player, the other side away.
+    virtual void hinweisen(const std::string&) {}
 };
 
 // The backend of the running machine; one that does nothing while none runs.

@@ -33,6 +33,8 @@ bool eilt = false;
 uint32_t eil_abfragen = 0;
 bool irgendeine = false;  // a key since the text screen last asked
 const Beobachter* beobachter = nullptr;
+bool (*filter)(Zeiger neu) = nullptr;
+uint16_t abgewiesen = 0;  // buttons held whose press the filter refused
 
 Eintrag& an(uint32_t i) { return schlange[(vorn + i) % platz]; }
 
@@ -96,19 +98,36 @@ void eingabe_bewegen(uint64_t t, int16_t x, int16_t y) {
     Zeiger z = zuletzt;
     z.x = x;
     z.y = y;
-    if (z.x != zuletzt.x || z.y != zuletzt.y) einreihen(t, z);
+    if ((z.x != zuletzt.x || z.y != zuletzt.y) && (!filter || filter(z))) einreihen(t, z);
 }
 
 void eingabe_druecken(uint64_t t, uint16_t knoepfe) {
     Zeiger z = zuletzt;
     z.tasten = uint16_t(z.tasten | knoepfe);
-    if (z.tasten != zuletzt.tasten) einreihen(t, z);
+    if (z.tasten == zuletzt.tasten) return;
+    if (filter && !filter(z)) {
+        abgewiesen = uint16_t(abgewiesen | (z.tasten & ~zuletzt.tasten));
+        return;
+    }
+    einreihen(t, z);
 }
 
 void eingabe_loslassen(uint64_t t, uint16_t knoepfe) {
+    // The release of a press that was refused goes with it.
+    const uint16_t mit = uint16_t(knoepfe & abgewiesen);
+    abgewiesen = uint16_t(abgewiesen & ~mit);
     Zeiger z = zuletzt;
-    z.tasten = uint16_t(z.tasten & ~knoepfe);
+    z.tasten = uint16_t(z.tasten & ~(knoepfe & ~mit));
     if (z.tasten != zuletzt.tasten) einreihen(t, z);
+}
+
+void eingabe_fremd(uint64_t t, Zeiger z) {
+    if (z.x != zuletzt.x || z.y != zuletzt.y || z.tasten != zuletzt.tasten) einreihen(t, z);
+}
+
+void eingabe_filtern(bool (*zulassen)(Zeiger neu)) {
+    filter = zulassen;
+    abgewiesen = 0;
 }
 
 void eingabe_taste(Taste taste) {
@@ -197,4 +216,6 @@ void eingabe_zuruecksetzen() {
     eilt = false;
     irgendeine = false;
     beobachter = nullptr;
+    filter = nullptr;
+    abgewiesen = 0;
 }

@@ -26,6 +26,14 @@ inline constexpr uint16_t alle_knoepfe = 7;
 void eingabe_bewegen(uint64_t t, int16_t x, int16_t y);
 void eingabe_druecken(uint64_t t, uint16_t knoepfe);
 void eingabe_loslassen(uint64_t t, uint16_t knoepfe);
+// The other side's pointer (a game over the network): a whole state,
+// which no filter holds back.
+void eingabe_fremd(uint64_t t, Zeiger z);
+// A filter of the player's input (the network part's): a move or a press
+// it refuses does not reach the queue, and a refused press takes its
+// release along. nullptr: everything passes.
+void eingabe_filtern(bool (*zulassen)(Zeiger neu));
+
 // One of the port's keys. Esc or Space: the click it stands for, if the
 // screen shown now waits for it (host/spielkunde.h); otherwise it is
 // dropped. The others act on the port (host/tasten.h).

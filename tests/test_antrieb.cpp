@@ -3,6 +3,7 @@
 // it is told, the events it hands on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,7 +36,11 @@ struct Probehost : Traeger {
     Probehost() { jetzt_da = this; }
     ~Probehost() override { jetzt_da = nullptr; }
     uint64_t echt() override { return uhr; }
-    void zeigen(const Schirmbild&) override { ++bilder; }
+    void zeigen(const Schirmbild& b) override {
+        ++bilder;
+        bild.assign(b.punkte, b.punkte + size_t(b.b) * size_t(b.h));
+    }
+    std::vector<uint8_t> bild;
     void schlafen_bis(uint64_t bis) override {
         uhr = std::max(uhr, bis);
         while (!spaeter.empty() && spaeter.begin()->first <= uhr) {
@@ -135,6 +140,24 @@ TEST_F(Antrieb, VollbildUndBildGehenAnDenHost) {
     ASSERT_EQ(h->gespeichert.size(), 1u);
     EXPECT_EQ(h->gespeichert[0], "zelmor-0001.png");
     EXPECT_EQ(h->titel_folge.back(), "ZELMOR - zelmor-0001.png");
+}
+
+// A notice lies over the bottom rows of the picture, and its words stand
+// in the title, until it is taken back.
+TEST_F(Antrieb, EinHinweisLiegtUeberDemBildBisErZurueckgenommenWird) {
+    starten();
+    laufen(20);
+    const std::vector<uint8_t> ohne = h->bild;
+    backend().hinweisen("Waiting for the other player");
+    EXPECT_EQ(h->titel_folge.back(), "ZELMOR - Waiting for the other player");
+    ASSERT_EQ(h->bild.size(), ohne.size());
+    const size_t b = ohne.size() / 200;
+    EXPECT_TRUE(std::equal(ohne.begin(), ohne.begin() + long(b * 180), h->bild.begin())) << "the game's picture above";
+    EXPECT_FALSE(std::equal(ohne.begin() + long(b * 185), ohne.end(), h->bild.begin() + long(b * 185)));
+    backend().hinweisen("");
+    EXPECT_EQ(h->titel_folge.back(), "ZELMOR");
+    laufen(20);
+    EXPECT_EQ(h->bild, ohne);
 }
 
 // The text screen waits for any key, or for a fresh press of a button.
