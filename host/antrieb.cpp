@@ -202,6 +202,11 @@ void antrieb_druecken(uint16_t knoepfe) {
 void antrieb_loslassen(uint16_t knoepfe) {
     if (laufend) laufend->loslassen(knoepfe);
 }
+void antrieb_tippen(int16_t x, int16_t y) {
+    spielkunde().getippt(x, y);
+    antrieb_bewegen(x, y);
+    antrieb_druecken(1);
+}
 void antrieb_taste(std::optional<Taste> t, bool wiederholt) {
     if (laufend) laufend->taste(t, wiederholt);
 }

@@ -22,5 +22,8 @@ std::unique_ptr<Backend> antrieb(std::unique_ptr<Traeger> traeger, const Optione
 void antrieb_bewegen(int16_t x, int16_t y);
 void antrieb_druecken(uint16_t knoepfe);
 void antrieb_loslassen(uint16_t knoepfe);
+// A finger's tap: a press of the left button where it lands, or on the
+// box it means (host/spielkunde.h).
+void antrieb_tippen(int16_t x, int16_t y);
 void antrieb_taste(std::optional<Taste> t, bool wiederholt);
 void antrieb_schliessen();

@@ -66,6 +66,7 @@ protected:
         Probehost::mit_ton = ton;
         Optionen o;
         o.replay = wiedergabe;
+        o.data = ZELMOR_DATEN_DIR;
         o.shots = temp_ordner("antrieb");
         testlauf_starten(o, spiel_zustand, probehost);
         h = Probehost::jetzt_da;
@@ -174,6 +175,34 @@ TEST_F(Antrieb, DerTextschirmWartetAufEineTasteOderEinenKlick) {
         antrieb_druecken(1);
         antrieb_loslassen(1);
     }), 500000u);
+}
+
+// A finger's tap on a menu row's label is the click on its box, and a
+// tap where no box is meant acts where it lands.
+TEST_F(Antrieb, EinFingerTrifftDenKastenSeinerZeile) {
+    starten();
+    schirm(Schirm::menu);
+    // As the game polls: the place first, the button with a later poll.
+    auto abfragen = [&] {
+        Zeiger z;
+        for (int i = 0; i < 4; ++i) {
+            laufen(1);
+            z = eingabe_abfragen(backend().jetzt());
+        }
+        return z;
+    };
+    antrieb_tippen(120, 136);
+    Zeiger z = abfragen();
+    EXPECT_EQ(z.x, 36);
+    EXPECT_EQ(z.y, 136);
+    EXPECT_EQ(z.tasten, 1);
+    antrieb_loslassen(1);
+    antrieb_tippen(160, 40);
+    z = abfragen();
+    EXPECT_EQ(z.x, 160);
+    EXPECT_EQ(z.y, 40);
+    EXPECT_EQ(z.tasten, 1);
+    schirm(Schirm::text);
 }
 
 // A replay's game takes nothing from the player's mouse; Esc ends it.

@@ -66,8 +66,8 @@ EM_BOOL maus_bewegt(int, const EmscriptenMouseEvent* e, void*) {
     return EM_FALSE;
 }
 
-// One finger is the pointer: it moves it, presses at its first touch and
-// releases when it lifts.
+// One finger is the pointer: it moves it, presses at its first touch (on
+// the box a tap means, host/spielkunde.h) and releases when it lifts.
 EM_BOOL beruehrt(int art, const EmscriptenTouchEvent* e, void*) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
@@ -75,10 +75,12 @@ EM_BOOL beruehrt(int art, const EmscriptenTouchEvent* e, void*) {
         if (art == EMSCRIPTEN_EVENT_TOUCHSTART && finger < 0) finger = t.identifier;
         if (t.identifier != finger) continue;
         const Punkt p = punkt(double(t.clientX), double(t.clientY));
-        antrieb_bewegen(p.x, p.y);
         if (art == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            antrieb_druecken(1);
-        } else if (art == EMSCRIPTEN_EVENT_TOUCHEND || art == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            antrieb_tippen(p.x, p.y);
+            continue;
+        }
+        antrieb_bewegen(p.x, p.y);
+        if (art == EMSCRIPTEN_EVENT_TOUCHEND || art == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
             antrieb_loslassen(1);
             finger = -1;
         }
