@@ -58,6 +58,8 @@ std::optional<Partielage> rast;
 bool frage_im_spiel = false;  // the question shown is the abort question
 bool vorspann_ueberspringen = false;
 uint64_t netz_bei = 0;
+bool erreicht = false;            // the broker was reached once
+std::string zurueckgehalten;      // what the room said before
 
 Sitz sitz_von(uint8_t spieler) { return spieler == 0 ? Sitz::a : Sitz::b; }
 
@@ -80,12 +82,12 @@ void sagen(const std::string& satz) {
 
 // Both games stand; the sentence on screen and on standard error. A clock
 // of its own ends the run at once, a window stays until it is closed.
-void stoppen(const std::string& satz) {
+void stoppen(const std::string& satz, bool sagen = true) {
     if (phase == Phase::gestoppt) return;
     phase = Phase::gestoppt;
     klicks.clear();
     anwendung.reset();
-    std::fprintf(stderr, "zelmor: %s\n", satz.c_str());
+    if (sagen) std::fprintf(stderr, "zelmor: %s\n", satz.c_str());
     hinweisen(satz);
     if (backend().uhr_steht()) throw ProgrammEnde{5};
 }
@@ -262,11 +264,16 @@ void gegenueber_pflegen() {
         hinweisen(worte->weg);
         break;
     }
-    case Gegenueber::gegangen:
+    case Gegenueber::gegangen: {
+        // What it did before it left is carried out first.
+        const Sitz dort = ich == Sitz::a ? Sitz::b : Sitz::a;
+        if (!vorrat[uint8_t(dort)]) vorrat[uint8_t(dort)] = raum->naechstes(dort);
+        if (anwendung || !klicks.empty() || vorrat[uint8_t(dort)]) break;
         phase = Phase::frei;
         hinweisen("");
         sagen(worte->gegangen);
         break;
+    }
     default:
         if (weg_gesagt) {
             weg_gesagt = false;
@@ -293,7 +300,8 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
         raum->arbeiten(0);
         netz_bei = now + netz_us;
     }
-    if (!raum->fehler().empty()) stoppen(raum->fehler());
+    // The room has said why.
+    if (!raum->fehler().empty()) stoppen(raum->fehler(), false);
     if (phase == Phase::gestoppt) return {UINT64_MAX};
     gegenueber_pflegen();
     if (phase != Phase::laeuft) return {UINT64_MAX, true};
@@ -361,6 +369,12 @@ std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau) {
     Raumwahl wahl;
     wahl.code = o.raum == "new" ? "" : o.raum;
     wahl.ablage = ablage_ordner(ablage_standardordner());
+    // Until the broker has been reached once, what the room says is held:
+    // a start that gives up says why in one line.
+    wahl.melden = [](const std::string& satz) {
+        if (erreicht) return (void)std::fprintf(stderr, "zelmor: %s\n", satz.c_str());
+        zurueckgehalten = satz;
+    };
     return std::make_unique<Raum>(std::move(leitung), std::move(wahl));
 }
 
@@ -376,7 +390,8 @@ void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) 
     vorrat[0].reset();
     vorrat[1].reset();
     rast.reset();
-    vorspann_ueberspringen = weg_gesagt = frage_im_spiel = false;
+    vorspann_ueberspringen = weg_gesagt = frage_im_spiel = erreicht = false;
+    zurueckgehalten.clear();
     hinweis.clear();
     netz_bei = 0;
     // Until the other side is there and the seed is made, the host lives on
@@ -386,16 +401,23 @@ void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) 
     while (!raum->saat()) {
         raum->arbeiten(backend().uhr_steht() ? 20 : 0);
         anforderung_pruefen();
+        if (!erreicht && raum->verbunden()) {
+            erreicht = true;
+            zurueckgehalten.clear();
+        }
         if (!raum->fehler().empty()) {
-            std::fprintf(stderr, "zelmor: %s\n", raum->fehler().c_str());
+            // The room has said why, unless it was held back.
+            if (!zurueckgehalten.empty()) std::fprintf(stderr, "zelmor: %s\n", zurueckgehalten.c_str());
             throw ProgrammEnde{2};
         }
-        if (!raum->verbunden() && !gesagt && Netzuhr::now() - beginn > anlauf) {
-            std::fprintf(stderr, "zelmor: cannot reach the broker at %s: %s\n", o.netz.c_str(),
-                         raum->leitungsfehler().c_str());
+        if (!erreicht && Netzuhr::now() - beginn > anlauf) {
+            std::string warum = zurueckgehalten.substr(0, zurueckgehalten.find("; trying again"));
+            std::fprintf(stderr, "zelmor: cannot reach the broker at %s within %lld s%s%s\n", o.netz.c_str(),
+                         (long long)std::chrono::duration_cast<std::chrono::seconds>(anlauf).count(),
+                         warum.empty() ? "" : ": ", warum.c_str());
             throw ProgrammEnde{2};
         }
-        if (!raum->code().empty() && !gesagt) {
+        if (erreicht && !raum->code().empty() && !gesagt) {
             gesagt = true;
             if (o.raum == "new") {
                 std::printf("zelmor: room %s\n", raum->code().c_str());
