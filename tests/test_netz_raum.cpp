@@ -137,6 +137,27 @@ TEST_F(NetzRaum, ErstellenBeitretenUndGleicheSaat) {
     EXPECT_TRUE(a.gemeldet.empty() && b.gemeldet.empty()) << a.gemeldet.size() + b.gemeldet.size();
 }
 
+TEST_F(NetzRaum, DerBrokerLaesstNurInDieRaeume) {
+    std::string f;
+    auto horcht = leitung_mosquitto(broker.url(), f), sendet = leitung_mosquitto(broker.url(), f);
+    horcht->verbinden("zelmor-horcht", {"zelmor/1/s/horcht", ""}, {}, "#");
+    sendet->verbinden("zelmor-sendet", {"zelmor/1/s/sendet", ""}, {}, "#");
+    std::vector<Botschaft> gehoert;
+    const auto ende = Netzuhr::now() + std::chrono::seconds(10);
+    while (!(horcht->verbunden() && sendet->verbunden()) && Netzuhr::now() < ende) {
+        horcht->arbeiten(5);
+        sendet->arbeiten(5);
+    }
+    sendet->senden({"frei/x", "nein"}, {});
+    sendet->senden({"zelmor/1/RAUM/x", "ja"}, {});
+    while (gehoert.empty() && Netzuhr::now() < ende) {
+        sendet->arbeiten(0);
+        for (auto& b : horcht->arbeiten(5)) gehoert.push_back(b);
+    }
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(gehoert[0].thema, "zelmor/1/RAUM/x");
+}
+
 TEST_F(NetzRaum, VolleUndFehlendeRaeume) {
     ASSERT_NO_FATAL_FAILURE(zusammen());
     Seite dritte;
