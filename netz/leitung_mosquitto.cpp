@@ -149,7 +149,8 @@ private:
             });
         mosquitto_disconnect_v5_callback_set(m, [](mosquitto*, void* d, int rc, const mosquitto_property*) {
             auto* l = static_cast<Mosquittoleitung*>(d);
-            if (rc != 0) l->verloren(grund(rc));
+            // A refusal already said why.
+            if (rc != 0 && !l->fehler_gesetzt) l->verloren(grund(rc));
             l->verbunden_ = false;
         });
         mosquitto_publish_v5_callback_set(m, [](mosquitto*, void* d, int mid, int, const mosquitto_property*) {

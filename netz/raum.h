@@ -46,7 +46,8 @@ public:
     Raum(const Raum&) = delete;
     Raum& operator=(const Raum&) = delete;
 
-    // Does the network's work, waiting at most `ms` for traffic.
+    // Does the network's work, waiting at most `ms` for traffic; once the
+    // room has failed or ended, nothing, at once.
     void arbeiten(int ms);
 
     const std::string& code() const { return code_; }
@@ -100,6 +101,7 @@ private:
     void behalten();
     Nachricht nachricht(Nachricht::Art art) const;
     void schicken(const Nachricht& n, bool behalten = true);
+    void eintragen(const Nachricht& n);
     void markieren();
     void neu_verbunden();
     void empfangen(const Botschaft& b);
@@ -138,6 +140,7 @@ private:
     std::optional<Netzuhr::time_point> suche_bis;  // b: when there is no room after all
     std::string fehler_, letzter_leitungsfehler;
     std::set<std::string> genannt;  // what was named, each once
+    bool verstummt = false;         // too much to name
     Gegenueber gegenueber_ = Gegenueber::noch_nicht;
     Netzuhr::time_point gegenueber_seit_, verbindung_seit, gesendet_um, marke_um;
 };
