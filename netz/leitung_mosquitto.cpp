@@ -27,10 +27,13 @@ bool wirtzeichen(char c) {
 
 bool ist_loopback(const std::string& w) { return w == "localhost" || w.starts_with("127.") || w == "::1"; }
 
-// Why libmosquitto gave up, in words.
+// Why libmosquitto gave up, in words, without its full stop.
 std::string grund(int rc) {
-    if (rc == MOSQ_ERR_ERRNO) return std::strerror(errno);
-    return rc >= 0x80 ? mosquitto_reason_string(rc) : mosquitto_strerror(rc);
+    std::string g = rc == MOSQ_ERR_ERRNO ? std::strerror(errno)
+                    : rc >= 0x80         ? mosquitto_reason_string(rc)
+                                         : mosquitto_strerror(rc);
+    if (g.ends_with('.')) g.pop_back();
+    return g;
 }
 
 const char* umgebung(const char* name) {
@@ -136,9 +139,16 @@ private:
             mosquitto_property_free_all(&eig);
         const char* nutzer = umgebung("ZELMOR_NET_USER");
         if (nutzer) mosquitto_username_pw_set(m, nutzer, umgebung("ZELMOR_NET_PASSWORD"));
+        // The broker's certificate is verified, and its name; without that
+        // no connection is made, rather than one in the clear.
         if (adresse.tls) {
-            mosquitto_tls_set(m, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
-            mosquitto_tls_opts_set(m, 1, nullptr, nullptr);  // the broker's certificate is verified
+            int rc = mosquitto_tls_set(m, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
+            if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_opts_set(m, 1, nullptr, nullptr);
+            if (rc != MOSQ_ERR_SUCCESS) {
+                verloren("TLS cannot be set up (" + grund(rc) + ")");
+                schliessen();
+                return;
+            }
         }
         mosquitto_connect_v5_callback_set(m, [](mosquitto*, void* d, int rc, int, const mosquitto_property*) {
             static_cast<Mosquittoleitung*>(d)->verbunden_bei(rc);

@@ -330,6 +330,19 @@ TEST_F(NetzRaum, BrokerDerNichtAntwortetOderFehlt) {
     close(stumm);
 }
 
+TEST_F(NetzRaum, TlsNurMitGeprueftemZertifikat) {
+    Testbroker mit_tls;
+    if (!mit_tls.mit_tls()) GTEST_SKIP() << "openssl is not installed";
+    ASSERT_TRUE(mit_tls.starten()) << mit_tls.protokoll();
+    Seite s;
+    s.raum = oeffnen(s, "", "mqtts://127.0.0.1:" + std::to_string(mit_tls.tls_port));
+    ASSERT_TRUE(bis([&] { return !s.raum->leitungsfehler().empty(); }, {&s}));
+    EXPECT_NE(s.raum->leitungsfehler().find("TLS"), std::string::npos) << s.raum->leitungsfehler();
+    EXPECT_FALSE(s.raum->verbunden());
+    // The client refused the broker's certificate, not the other way round.
+    EXPECT_NE(mit_tls.protokoll().find("unknown ca"), std::string::npos) << mit_tls.protokoll();
+}
+
 TEST_F(NetzRaum, NeustartAusDerDateiHoltAllesWieder) {
     ASSERT_NO_FATAL_FAILURE(zusammen());
     std::vector<Ereignis> von_a, von_b;
