@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -76,7 +77,7 @@ public:
             if (kennung.empty()) return {};
             if (Uhr::now() < naechster_versuch) std::this_thread::sleep_until(std::min(ende, naechster_versuch));
             if (Uhr::now() >= naechster_versuch) versuchen();
-            return std::move(eingang);
+            return std::exchange(eingang, {});
         }
         auto warten = ende;
         if (versuch_laeuft) warten = std::min(warten, versuch_beginn + std::chrono::milliseconds(wahl.antwort_ms));
@@ -94,7 +95,7 @@ public:
             verloren("it does not answer");
             schliessen();
         }
-        return std::move(eingang);
+        return std::exchange(eingang, {});
     }
 
     bool verbunden() const override { return verbunden_; }

@@ -107,7 +107,7 @@ void Raum::arbeiten(int ms) {
     auto bis = Netzuhr::now() + std::chrono::milliseconds(ms);
     if (leitung->verbunden()) {
         if (!aufgeholt_) bis = std::min(bis, marke_um + wiederholung);
-        if (eigene().quittiert < eigene().ereignisse.size()) bis = std::min(bis, gesendet_um + wiederholung);
+        if (wiederholen_faellig()) bis = std::min(bis, gesendet_um + wiederholung);
         if (suche_bis) bis = std::min(bis, *suche_bis);
     }
     const auto warten = std::chrono::ceil<std::chrono::milliseconds>(bis - Netzuhr::now()).count();
@@ -134,7 +134,7 @@ void Raum::arbeiten(int ms) {
     const auto jetzt = Netzuhr::now();
     if (!aufgeholt_ && jetzt - marke_um >= wiederholung) markieren();
     if (suche_bis && jetzt >= *suche_bis) return scheitern("there is no room " + code_ + " on this broker");
-    if (eigene().quittiert < eigene().ereignisse.size() && jetzt - gesendet_um >= wiederholung) wiederholen(16);
+    if (wiederholen_faellig() && jetzt - gesendet_um >= wiederholung) wiederholen(16);
     if (gehend) abschliessen();
 }
 
@@ -480,6 +480,14 @@ void Raum::quittieren() {
     Nachricht q = nachricht(Nachricht::Art::quittung);
     q.bis = uint32_t(andere().ereignisse.size());
     schicken(q);
+}
+
+bool Raum::wiederholen_faellig() const {
+    // While the other side is away, what it will find retained is enough;
+    // once it is back, what the broker may have lost is sent again.
+    const Seite& s = seiten[uint8_t(sitz_)];
+    return s.quittiert < s.ereignisse.size() &&
+           (gegenueber_ == Gegenueber::da || gegenueber_ == Gegenueber::zurueck);
 }
 
 void Raum::wiederholen(uint32_t hoechstens) {

@@ -120,6 +120,7 @@ private:
     void saat_pruefen();
     void ankuendigen();
     void quittieren();
+    bool wiederholen_faellig() const;
     void wiederholen(uint32_t hoechstens);
     void abschliessen();
     void raeumen();

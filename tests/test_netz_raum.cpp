@@ -148,6 +148,7 @@ TEST_F(NetzRaum, DerBrokerLaesstNurInDieRaeume) {
         horcht->arbeiten(5);
         sendet->arbeiten(5);
     }
+    ASSERT_TRUE(horcht->verbunden() && sendet->verbunden()) << horcht->fehler() << sendet->fehler();
     sendet->senden({"frei/x", "nein"}, {});
     sendet->senden({"zelmor/1/RAUM/x", "ja"}, {});
     while (gehoert.empty() && Netzuhr::now() < ende) {
@@ -340,7 +341,8 @@ TEST_F(NetzRaum, TlsNurMitGeprueftemZertifikat) {
     EXPECT_NE(s.raum->leitungsfehler().find("TLS"), std::string::npos) << s.raum->leitungsfehler();
     EXPECT_FALSE(s.raum->verbunden());
     // The client refused the broker's certificate, not the other way round.
-    EXPECT_NE(mit_tls.protokoll().find("unknown ca"), std::string::npos) << mit_tls.protokoll();
+    EXPECT_TRUE(bis([&] { return mit_tls.protokoll().find("unknown ca") != std::string::npos; }, {&s}))
+        << mit_tls.protokoll();
 }
 
 TEST_F(NetzRaum, NeustartAusDerDateiHoltAllesWieder) {
