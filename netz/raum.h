@@ -39,6 +39,7 @@ enum class Gegenueber : uint8_t { noch_nicht, da, weg, zurueck, gegangen };
 
 class Raum {
 public:
+    // `leitung` not yet connected (leitung_mosquitto()); the room connects it.
     Raum(std::unique_ptr<Leitung> leitung, Raumwahl wahl);
     // Without verlassen() first the connection drops: the other side is
     // told that this one is away, and the kept seat stays for a restart.
@@ -50,6 +51,8 @@ public:
     // room has failed or ended, nothing, at once.
     void arbeiten(int ms);
 
+    // Known at once (XXXX-XXXX-XXXX-XXXX); a new room is on the broker, for
+    // the other side to join, once aufgeholt().
     const std::string& code() const { return code_; }
     Sitz sitz() const { return sitz_; }
     const std::string& sid() const { return sid_; }
@@ -60,8 +63,9 @@ public:
     Netzuhr::time_point gegenueber_seit() const { return gegenueber_seit_; }
     // Both sides have revealed and each checked the other: the seed of the deal.
     std::optional<uint32_t> saat() const { return saat_; }
-    // The broker has sent all it kept of the room: events handed up from now
-    // on are the other side's new ones; a restarted side has its own back.
+    // The broker has sent all it kept of the room: what naechstes() hands up
+    // until it runs dry is the game so far, a restarted side's own events
+    // included; senden() waits for this.
     bool aufgeholt() const { return aufgeholt_; }
     // The room has failed for good, one sentence; "" while it has not.
     const std::string& fehler() const { return fehler_; }
