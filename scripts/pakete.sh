@@ -13,8 +13,8 @@ case $art in
   server) pakete=(mosquitto) ;;
   test|messen)
     pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps libxtst-dev)
-    # The network part's tests start a broker of their own.
-    pakete+=(mosquitto)
+    # Games over the network against a broker of the tests' own, driven from Python.
+    pakete+=(mosquitto mosquitto-clients python3)
     # The install checks and the Debian package (cpack, lintian).
     pakete+=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
     # scripts/messen.sh's probe sees the window's pictures by the X
