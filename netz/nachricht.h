@@ -59,9 +59,10 @@ struct Nachricht {
     Ereignis ereignis;       // its number from the topic
 };
 
-// What came on `thema` (below the room's "zelmor/1/CODE/"). nullopt with a
-// reason when it is dropped, the same few reasons for every message; nullopt
-// and no reason for an empty payload, a topic cleared.
+// What came on `thema` (below the room's prefix, netz/siegel.h), its seal
+// taken off. nullopt with a reason when it is dropped, the same few reasons
+// for every message; nullopt and no reason for an empty payload, a topic
+// cleared.
 std::optional<Nachricht> nachricht_lesen(std::string_view thema, std::string_view inhalt, std::string& grund);
 // The topic (below the room's prefix) and the payload that carry it.
 std::string nachricht_thema(const Nachricht& n);

@@ -5,6 +5,7 @@
 
 #include "netz/hex.h"
 #include "netz/raumcode.h"
+#include "netz/siegel.h"
 #include "netz/zufall.h"
 
 namespace {
@@ -93,11 +94,10 @@ Raum::Raum(std::unique_ptr<Leitung> l, Raumwahl w) : leitung(std::move(l)), wahl
         sitz_sicher = true;
         if (neu) behalten();
     }
-    praefix = "zelmor/1/" + code_ + "/";
+    praefix = raum_praefix(code_);
     Nachricht wille = nachricht(Nachricht::Art::stand);
     wille.stand = Stand::weg;
-    leitung->verbinden("zelmor-" + sid_, {praefix + nachricht_thema(wille), nachricht_inhalt(wille)},
-                       {1, true, verfall_s}, praefix + "#");
+    leitung->verbinden("zelmor-" + sid_, botschaft(wille), {1, true, verfall_s}, praefix + "#");
 }
 
 Raum::~Raum() = default;
@@ -228,9 +228,12 @@ Nachricht Raum::nachricht(Nachricht::Art art) const {
     return n;
 }
 
-void Raum::schicken(const Nachricht& n, bool behalten) {
-    leitung->senden({praefix + nachricht_thema(n), nachricht_inhalt(n)}, {1, behalten, verfall_s});
+Botschaft Raum::botschaft(const Nachricht& n) const {
+    const std::string thema = praefix + nachricht_thema(n);
+    return {thema, versiegeln(code_, thema, nachricht_inhalt(n))};
 }
+
+void Raum::schicken(const Nachricht& n, bool behalten) { leitung->senden(botschaft(n), {1, behalten, verfall_s}); }
 
 void Raum::markieren() {
     schicken(nachricht(Nachricht::Art::marke), false);
@@ -258,9 +261,16 @@ void Raum::empfangen(const Botschaft& b) {
         nennen("room " + code_ + ": a message from outside the room dropped");
         return;
     }
+    if (b.inhalt.empty()) return;  // a topic cleared
     const std::string_view thema = std::string_view(b.thema).substr(praefix.size());
+    // A payload too large is not even hashed: it is read as it came, and
+    // dropped for its size.
+    const auto inhalt = b.inhalt.size() > siegel_laenge + nachricht_max ? std::optional<std::string_view>(b.inhalt)
+                                                                        : entsiegeln(code_, b.thema, b.inhalt);
+    if (!inhalt) return nennen("room " + code_ + ": a message on " + thema_art(thema) +
+                               " dropped: its seal is wrong or missing (from someone without the room's code?)");
     std::string grund;
-    const auto n = nachricht_lesen(thema, b.inhalt, grund);
+    const auto n = nachricht_lesen(thema, *inhalt, grund);
     if (!n) {
         if (!grund.empty()) nennen("room " + code_ + ": a message on " + thema_art(thema) + " dropped: " + grund);
         return;

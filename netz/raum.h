@@ -4,8 +4,9 @@
 // seed with the other side, carries each side's numbered events to the
 // other, repeated until acknowledged, and hands both seats' events up in
 // order, a restarted side's own included, so that the layer above can replay
-// its game. Everything that comes from the network is checked; what is
-// wrong is dropped and named once. Nothing runs on another thread.
+// its game. Only who knows the code can join the room or speak in it
+// (netz/siegel.h). Everything that comes from the network is checked; what
+// is wrong is dropped and named once. Nothing runs on another thread.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,7 @@ private:
     void fremd(const Nachricht& n);
     void behalten();
     Nachricht nachricht(Nachricht::Art art) const;
+    Botschaft botschaft(const Nachricht& n) const;
     void schicken(const Nachricht& n, bool behalten = true);
     void eintragen(const Nachricht& n);
     void markieren();

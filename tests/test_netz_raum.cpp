@@ -1,7 +1,7 @@
 // Two rooms in one process through a mosquitto of the test's own: create
-// and join, the seed, events both ways, what a third client sends, a room
-// that does not exist, a broker that does not answer, a side that restarts,
-// a broker restarted, and leaving.
+// and join, the seed, events both ways, what a third client sends with the
+// code and without it, a room that does not exist, a broker that does not
+// answer, a side that restarts, a broker restarted, and leaving.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,6 +13,7 @@
 #include "netz/leitung_mosquitto.h"
 #include "netz/raum.h"
 #include "netz/raumcode.h"
+#include "netz/siegel.h"
 #include "netz_broker.h"
 
 namespace {
@@ -49,20 +50,22 @@ Ereignis zug(uint8_t x, uint8_t y) {
     return e;
 }
 
-// A client of the test's own on the room's topics, which publishes what it
-// is told to.
+// A client of the test's own that knows the room's code, as a side's own
+// machine does, and publishes what it is told to, sealed.
 struct Roh {
     std::unique_ptr<Leitung> l;
-    std::string praefix;
+    std::string code, praefix;
 
-    Roh(const std::string& url, const std::string& code) : praefix("zelmor/1/" + code + "/") {
+    Roh(const std::string& url, const std::string& c) : code(c), praefix(raum_praefix(c)) {
         std::string f;
         l = leitung_mosquitto(url, f);
         l->verbinden("zelmor-roh", {praefix + "s/roh", ""}, {}, praefix + "#");
         for (int i = 0; i < 500 && !l->verbunden(); ++i) l->arbeiten(10);
     }
+    // An empty payload clears the topic, and carries no seal.
     void senden(const std::string& thema, const std::string& inhalt, bool behalten = false) {
-        l->senden({praefix + thema, inhalt}, {1, behalten, 0});
+        const std::string t = praefix + thema;
+        l->senden({t, inhalt.empty() ? "" : versiegeln(code, t, inhalt)}, {1, behalten, 0});
         for (int i = 0; i < 500 && l->ausstehend(); ++i) l->arbeiten(10);
     }
     void senden(const Nachricht& n) { senden(nachricht_thema(n), nachricht_inhalt(n)); }
@@ -270,6 +273,76 @@ TEST_F(NetzRaum, WiederholtVertauschtFremdUndKaputt) {
     // Seat a's room did not send what came in its name, and says so.
     a.raum->arbeiten(50);
     EXPECT_EQ(a.gemeldet_mit("that this side did not send"), 1);
+    EXPECT_TRUE(a.raum->fehler().empty() && b.raum->fehler().empty());
+}
+
+TEST_F(NetzRaum, WerNurDieThemenKenntKannWederBeitretenNochFaelschen) {
+    // A client that reads all the game's topics, but has no code.
+    std::string f;
+    auto horcht = leitung_mosquitto(broker.url(), f);
+    horcht->verbinden("zelmor-horcht", {"zelmor/1/s/horcht", ""}, {}, "zelmor/1/#");
+    std::vector<Botschaft> gehoert;
+    auto hoeren = [&] {
+        for (auto& x : horcht->arbeiten(0)) gehoert.push_back(x);
+        return false;
+    };
+    ASSERT_TRUE(bis([&] { return hoeren() || horcht->verbunden(); }, {}));
+    a.raum = oeffnen(a);
+    ASSERT_TRUE(bis([&] { return hoeren() || !gehoert.empty(); }, {&a}));
+    const std::string thema = gehoert[0].thema;
+    const std::string praefix = thema.substr(0, thema.find('/', std::string("zelmor/1/").size()) + 1);
+    ASSERT_EQ(praefix, raum_praefix(a.raum->code()));
+    auto schicken = [&](const std::string& t, const std::string& inhalt) {
+        horcht->senden({praefix + t, inhalt}, {1, true, 0});
+        for (int i = 0; i < 100 && horcht->ausstehend(); ++i) horcht->arbeiten(5), a.raum->arbeiten(0);
+    };
+    // It tries to take seat b: its claim without a seal, with one under
+    // another code, and with the seal of a's announcement.
+    Nachricht anspruch;
+    anspruch.art = Nachricht::Art::sitz;
+    anspruch.sitz = Sitz::b;
+    anspruch.sid = "00000000000000bb";
+    const std::string text = nachricht_inhalt(anspruch);
+    schicken("b/sitz", text);
+    schicken("b/sitz", versiegeln(*raumcode_neu(), praefix + "b/sitz", text));
+    schicken("b/sitz", gehoert[0].inhalt.substr(0, siegel_laenge) + text);
+    ASSERT_TRUE(bis([&] { return a.gemeldet.size() > 0; }, {&a}));
+    for (int i = 0; i < 5; ++i) a.raum->arbeiten(20);
+    EXPECT_EQ(a.gemeldet_mit("b/sitz dropped: its seal is wrong or missing"), 1);
+    EXPECT_EQ(a.gemeldet.size(), 1u);
+    // The real joiner comes in nonetheless.
+    b.raum = oeffnen(b, a.raum->code());
+    ASSERT_TRUE(bis([&] { return hoeren() || (a.raum->saat() && b.raum->saat()); }, {&a, &b}))
+        << a.raum->fehler() << b.raum->fehler();
+    // It forges a's next pick: a's sealed pick on the next number, and a pick of its own.
+    ASSERT_EQ(a.raum->senden(zug(1, 1)), 1u);
+    ASSERT_TRUE(holen(b, Sitz::a, {&a, &b}));
+    ASSERT_TRUE(bis([&] {
+        hoeren();
+        return std::any_of(gehoert.begin(), gehoert.end(), [&](const Botschaft& x) { return x.thema == praefix + "a/e/1"; });
+    }, {&a, &b}));
+    const auto echt = std::find_if(gehoert.begin(), gehoert.end(), [&](const Botschaft& x) { return x.thema == praefix + "a/e/1"; });
+    Nachricht falsch;
+    falsch.art = Nachricht::Art::ereignis;
+    falsch.sid = a.raum->sid();
+    falsch.ereignis = zug(2, 2);
+    falsch.ereignis.n = 2;
+    const std::string gefaelscht = echt->inhalt;
+    schicken("a/e/2", gefaelscht);
+    schicken("a/e/2", nachricht_inhalt(falsch));
+    ASSERT_TRUE(bis([&] { return b.gemeldet_mit("a/e/N") > 0; }, {&a, &b}));
+    for (int i = 0; i < 5; ++i) b.raum->arbeiten(20);
+    EXPECT_FALSE(b.raum->naechstes(Sitz::a));
+    EXPECT_EQ(b.gemeldet_mit("a/e/N dropped: its seal is wrong or missing"), 1);
+    // Nothing it heard held the code, in any form.
+    hoeren();
+    std::string ohne = a.raum->code();
+    std::erase(ohne, '-');
+    for (const Botschaft& x : gehoert)
+        for (const std::string& c : {a.raum->code(), ohne}) {
+            EXPECT_EQ(x.thema.find(c), std::string::npos) << x.thema;
+            EXPECT_EQ(x.inhalt.find(c), std::string::npos) << x.inhalt;
+        }
     EXPECT_TRUE(a.raum->fehler().empty() && b.raum->fehler().empty());
 }
 

@@ -9,6 +9,8 @@ restarted, the broker restarted, a forged pick, a room that does not
 exist, a broker that does not answer.
 
 Usage: partien.py ZELMOR DATA_DIR"""
+import hashlib
+import hmac
 import json
 import os
 import random
@@ -262,27 +264,40 @@ def broker_neustart(broker):
     gleich_und_nachspielbar(fall, a, b)
 
 
+def praefix(code):
+    """The room's topics: under a hash of its code."""
+    return 'zelmor/1/' + hashlib.sha256(('zelmor room ' + code).encode()).hexdigest()[:32] + '/'
+
+
+def versiegeln(code, thema, inhalt):
+    """A payload as it travels: the HMAC-SHA256 of topic and payload keyed by the code, then the payload."""
+    return hmac.new(code.encode(), thema.encode() + b'\0' + inhalt.encode(), 'sha256').hexdigest() + inhalt
+
+
 def gefaelscht(broker):
-    """A pick published as player 1's that player 1 did not make."""
+    """A pick published as player 1's that player 1 did not make, by someone
+    with the room's code (as the player's own machine has it)."""
     fall = 'a forged pick'
     a, b, code = paar(broker, 21)
+    p = praefix(code)
 
     def faelschen(z):
         if getattr(faelschen, 'getan', False):
             return
         faelschen.getan = True
         raum = json.loads(subprocess.run(['mosquitto_sub', '-p', str(broker.port), '-C', '1', '-W', '5', '-t',
-                                          f'zelmor/1/{code}/raum'], capture_output=True, text=True).stdout)
+                                          p + 'raum'], capture_output=True, text=True).stdout[64:])
         # Player 1's next event number: after all it has sent, which the broker keeps.
         gesendet = subprocess.run(['mosquitto_sub', '-p', str(broker.port), '-W', '1', '--retained-only', '-t',
-                                   f'zelmor/1/{code}/a/e/+'], capture_output=True, text=True).stdout
+                                   p + 'a/e/+'], capture_output=True, text=True).stdout
         n = len(gesendet.splitlines()) + 1
         c, r = next((c, r) for c, r in [(z['spalte'], k) if z['ri'] == 0 else (k, z['zeile']) for k in range(12)]
                     if z['feld1'][c][r])
         inhalt = json.dumps({'sid': raum['sid'], 'art': 'zug', 'spalte': c, 'zeile': r,
                              'check': '{"feld1":[],"punkte":[0,0,0]}'})
-        subprocess.run(['mosquitto_pub', '-p', str(broker.port), '-V', 'mqttv5', '-q', '1', '-r', '-t',
-                        f'zelmor/1/{code}/a/e/{n}', '-m', inhalt], check=True)
+        thema = f'{p}a/e/{n}'
+        subprocess.run(['mosquitto_pub', '-p', str(broker.port), '-V', 'mqttv5', '-q', '1', '-r', '-t', thema, '-m',
+                        versiegeln(code, thema, inhalt)], check=True)
         time.sleep(1)
 
     ergebnis = {}
