@@ -66,9 +66,12 @@ Raum::Raum(std::unique_ptr<Leitung> l, Raumwahl w) : leitung(std::move(l)), wahl
         }
         code_ = *c;
         std::string f;
-        if (auto text = wahl.ablage.lesen(code_, f)) {
+        if (auto text = wahl.ablage.nehmen(code_, f)) {
             gehalten = sitzdaten_lesen(*text);
-            if (!gehalten) nennen("the seat kept for room " + code_ + " is damaged; joining afresh");
+            if (!gehalten) {
+                nennen("the seat kept for room " + code_ + " is damaged; joining afresh");
+                wahl.ablage.loeschen();
+            }
         } else if (!f.empty()) {
             nennen(f + "; joining room " + code_ + " afresh");
         }
@@ -115,13 +118,10 @@ void Raum::arbeiten(int ms) {
     if (leitung->verbunden() != war_verbunden) {
         war_verbunden = leitung->verbunden();
         verbindung_seit = Netzuhr::now();
-        if (war_verbunden) letzter_leitungsfehler.clear();
     }
-    // A broker that cannot be reached: one sentence for each new reason.
-    if (const std::string f = leitung->fehler(); !f.empty() && f != letzter_leitungsfehler) {
-        letzter_leitungsfehler = f;
-        wahl.melden(f);
-    }
+    // A broker that cannot be reached: each reason once, however often the
+    // line comes and goes.
+    if (const std::string f = leitung->fehler(); !f.empty() && leitung_gesagt.insert(f).second) wahl.melden(f);
     if (leitung->verbindungen() != gesehene_verbindungen) {
         gesehene_verbindungen = leitung->verbindungen();
         neu_verbunden();
@@ -172,7 +172,7 @@ void Raum::verlassen() {
     if (!sitz_sicher || !aufgeholt_) {
         // No seat taken yet: nothing for the other side to know.
         leitung->trennen();
-        wahl.ablage.loeschen(code_);
+        wahl.ablage.loeschen();
         beendet_ = true;
         return;
     }
@@ -197,7 +197,7 @@ void Raum::scheitern(const std::string& satz) {
     }
     leitung->trennen();
     // The seat is lost with the room: a restart would fail the same way.
-    if (!code_.empty()) wahl.ablage.loeschen(code_);
+    wahl.ablage.loeschen();
 }
 
 void Raum::nennen(const std::string& satz) {
@@ -216,7 +216,7 @@ void Raum::fremd(const Nachricht& n) {
 }
 
 void Raum::behalten() {
-    const std::string w = wahl.ablage.schreiben(code_, sitzdaten_text({sitz_, sid_, geheimnis_}));
+    const std::string w = wahl.ablage.schreiben(code_, sitz_, sitzdaten_text({sitz_, sid_, geheimnis_}));
     if (!w.empty()) nennen(w + "; a restart will not find this seat");
 }
 
@@ -522,7 +522,7 @@ void Raum::abschliessen() {
     }
     if (leitung->ausstehend() || (geraeumt && raeum_verbindung != leitung->verbindungen())) return;
     leitung->trennen();
-    wahl.ablage.loeschen(code_);
+    wahl.ablage.loeschen();
     beendet_ = true;
 }
 

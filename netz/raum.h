@@ -145,8 +145,9 @@ private:
     std::vector<Nachricht> puffer;  // what came before the mark, in order
     std::optional<uint32_t> saat_;
     std::optional<Netzuhr::time_point> suche_bis;  // b: when there is no room after all
-    std::string fehler_, letzter_leitungsfehler;
-    std::set<std::string> genannt;  // what was named, each once
+    std::string fehler_;
+    std::set<std::string> genannt;         // what was named, each once
+    std::set<std::string> leitung_gesagt;  // the line's reasons, each once
     bool verstummt = false;         // too much to name
     Gegenueber gegenueber_ = Gegenueber::noch_nicht;
     Netzuhr::time_point gegenueber_seit_, verbindung_seit, gesendet_um, marke_um;

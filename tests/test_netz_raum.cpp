@@ -24,6 +24,7 @@ using Art = Ereignis::Art;
 // standard error.
 struct Seite {
     std::string ordner;
+    bool eigener_ordner = true;
     std::vector<std::string> gemeldet;
     std::unique_ptr<Raum> raum;
 
@@ -31,9 +32,11 @@ struct Seite {
         char v[] = "/tmp/zelmor-seite-XXXXXX";
         ordner = mkdtemp(v);
     }
+    // A second program of the same machine: the same folder.
+    explicit Seite(const Seite& nachbar) : ordner(nachbar.ordner), eigener_ordner(false) {}
     ~Seite() {
         raum.reset();
-        std::filesystem::remove_all(ordner);
+        if (eigener_ordner) std::filesystem::remove_all(ordner);
     }
     int gemeldet_mit(const std::string& teil) const {
         return int(std::count_if(gemeldet.begin(), gemeldet.end(),
@@ -125,11 +128,11 @@ TEST_F(NetzRaum, ErstellenBeitretenUndGleicheSaat) {
     EXPECT_TRUE(bis([&] { return a.raum->gegenueber() == Gegenueber::da && b.raum->gegenueber() == Gegenueber::da; },
                     {&a, &b}));
     // Each side keeps its seat, for its owner alone.
-    const std::string datei = a.ordner + "/" + a.raum->code();
+    const std::string datei = a.ordner + "/" + a.raum->code() + ".a";
     ASSERT_TRUE(std::filesystem::exists(datei));
     EXPECT_EQ(std::filesystem::status(datei).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_TRUE(std::filesystem::exists(b.ordner + "/" + a.raum->code()));
+    EXPECT_TRUE(std::filesystem::exists(b.ordner + "/" + a.raum->code() + ".b"));
 
     // Another room has another seed.
     Seite c, d;
@@ -169,7 +172,7 @@ TEST_F(NetzRaum, VolleUndFehlendeRaeume) {
     ASSERT_TRUE(bis([&] { return !dritte.raum->fehler().empty(); }, {&a, &b, &dritte}));
     EXPECT_NE(dritte.raum->fehler().find("is full"), std::string::npos) << dritte.raum->fehler();
     EXPECT_EQ(dritte.gemeldet_mit("is full"), 1);
-    EXPECT_FALSE(std::filesystem::exists(dritte.ordner + "/" + a.raum->code()));
+    EXPECT_TRUE(std::filesystem::is_empty(dritte.ordner));
 
     Seite verirrt;
     verirrt.raum = oeffnen(verirrt, *raumcode_neu());
@@ -464,6 +467,34 @@ TEST_F(NetzRaum, NeustartAusDerDateiHoltAllesWieder) {
     EXPECT_TRUE(a.gemeldet.empty() && b.gemeldet.empty());
 }
 
+TEST_F(NetzRaum, ZweiProgrammeEinesRechnersNehmenJeEinenSitz) {
+    // Both sides keep their seats in one folder, as two programs of one user do.
+    Seite b2(a);
+    a.raum = oeffnen(a);
+    b2.raum = oeffnen(b2, a.raum->code());
+    ASSERT_TRUE(bis([&] { return a.raum->saat() && b2.raum->saat(); }, {&a, &b2})) << b2.raum->fehler();
+    EXPECT_EQ(b2.raum->sitz(), Sitz::b);
+    const std::string code = a.raum->code(), sid_a = a.raum->sid(), sid_b = b2.raum->sid();
+    EXPECT_NE(sid_a, sid_b);
+    // A third one there takes neither seat, and finds the room full.
+    Seite c(a);
+    c.raum = oeffnen(c, code);
+    ASSERT_TRUE(bis([&] { return !c.raum->fehler().empty(); }, {&a, &b2, &c}));
+    EXPECT_NE(c.raum->fehler().find("is full"), std::string::npos) << c.raum->fehler();
+    c.raum.reset();
+    // Each side restarted takes its own seat again, whichever starts first.
+    for (Seite* s : {&b2, &a}) {
+        s->raum.reset();
+        s->raum = oeffnen(*s, code);
+        ASSERT_TRUE(bis([&] { return s->raum->aufgeholt() && s->raum->saat(); }, {&a, &b2})) << s->raum->fehler();
+        EXPECT_EQ(s->raum->sid(), s == &a ? sid_a : sid_b);
+    }
+    ASSERT_EQ(a.raum->senden(zug(1, 2)), 1u);
+    EXPECT_TRUE(holen(b2, Sitz::a, {&a, &b2}));
+    EXPECT_TRUE(a.raum->fehler().empty() && b2.raum->fehler().empty());
+    EXPECT_EQ(a.gemeldet_mit("cannot be reached"), 0);
+}
+
 TEST_F(NetzRaum, BrokerNeuGestartetMittenImAustausch) {
     ASSERT_NO_FATAL_FAILURE(zusammen());
     ASSERT_EQ(a.raum->senden(zug(1, 1)), 1u);
@@ -480,7 +511,16 @@ TEST_F(NetzRaum, BrokerNeuGestartetMittenImAustausch) {
     EXPECT_TRUE(bis([&] { return a.raum->quittiert() == 2; }, {&a, &b}));
     EXPECT_EQ(b.raum->senden(zug(3, 3)), 1u);
     EXPECT_TRUE(holen(a, Sitz::b, {&a, &b}));
+    // Twice more: what the line says is said once, not at each loss.
+    for (int mal = 0; mal < 2; ++mal) {
+        broker.anhalten();
+        ASSERT_TRUE(bis([&] { return !a.raum->verbunden(); }, {&a, &b}));
+        ASSERT_TRUE(broker.starten());
+        ASSERT_TRUE(bis([&] { return a.raum->verbunden(); }, {&a, &b}));
+    }
     EXPECT_GE(a.gemeldet_mit("cannot be reached"), 1);
+    std::set<std::string> einmal(a.gemeldet.begin(), a.gemeldet.end());
+    EXPECT_EQ(einmal.size(), a.gemeldet.size());
 }
 
 TEST_F(NetzRaum, VerlassenRaeumtDenRaum) {
@@ -494,10 +534,10 @@ TEST_F(NetzRaum, VerlassenRaeumtDenRaum) {
     ASSERT_TRUE(ende);
     EXPECT_EQ(ende->art, Art::verlassen);
     ASSERT_TRUE(bis([&] { return a.raum->beendet() && b.raum->gegenueber() == Gegenueber::gegangen; }, {&a, &b}));
-    EXPECT_FALSE(std::filesystem::exists(a.ordner + "/" + code));
+    EXPECT_TRUE(std::filesystem::is_empty(a.ordner));
     b.raum->verlassen();
     ASSERT_TRUE(bis([&] { return b.raum->beendet(); }, {&b}));
-    EXPECT_FALSE(std::filesystem::exists(b.ordner + "/" + code));
+    EXPECT_TRUE(std::filesystem::is_empty(b.ordner));
     // The last to leave cleared it: nothing is left of the room to join.
     Seite spaet;
     spaet.raum = oeffnen(spaet, code);

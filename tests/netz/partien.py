@@ -72,7 +72,8 @@ class Seite:
     def __init__(self, broker, raum, name, saat, optionen=(), anzeige=None):
         self.name, self.ich = name, 0 if raum == 'new' else 1
         self.zufall = random.Random(saat)
-        self.zustand = os.path.join(ARBEIT, 'zustand-' + name)  # the kept seat, per side
+        # Both sides keep their seats in one folder, as two programs of one user do.
+        self.zustand = os.path.join(ARBEIT, 'zustand')
         self.aufnahme = os.path.join(ARBEIT, f'{name}.rec')
         umgebung = dict(os.environ, XDG_STATE_HOME=self.zustand)
         art = ['--headless']
@@ -220,6 +221,8 @@ def ganze_partien(broker):
         if za and zb:
             pruefen(fall, (za['dran'], za['punkte']) == (zb['dran'], zb['punkte']), 'different results')
         pruefen(fall, a.beenden() == 0 and b.beenden() == 0, 'an exit code other than 0')
+        # One seat each, though both keep their seats in one folder: never one client twice on the broker.
+        pruefen(fall, 'cannot be reached' not in a.fehler() + b.fehler(), a.fehler() + b.fehler())
         gleich_und_nachspielbar(fall, a, b)
 
 
@@ -261,6 +264,9 @@ def broker_neustart(broker):
     zb = ergebnis.get('b')
     pruefen(fall, za and zb and za['screen'] == zb['screen'] == 'end', f'{a.fehler()} {b.fehler()}')
     pruefen(fall, a.beenden() == 0 and b.beenden() == 0, 'an exit code other than 0')
+    for s in (a, b):
+        zeilen = s.fehler().splitlines()
+        pruefen(fall, len(zeilen) == len(set(zeilen)), f'{s.name} said a line twice: {zeilen}')
     gleich_und_nachspielbar(fall, a, b)
 
 
