@@ -150,8 +150,12 @@ class Seite:
                 danach(z)
             time.sleep(pause)
             x, y = self.zufall.choice(steine)
-            z = self.schritt(f'click {x} {y}', 'until busy|end 5000')
-            zuege += 1
+            z = self.schritt(f'click {x} {y}')
+            # The pick is taken at the press (its animation, or the other
+            # side's next pick, may be over by now): the tile is gone. A
+            # side catching up takes no pick from its player: it picks again.
+            if z and not z['feld1'][(x - 13) // 20][(y - 12) // 16]:
+                zuege += 1
         return z
 
     def beenden(self):
