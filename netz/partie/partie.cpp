@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <string>
@@ -66,6 +67,7 @@ bool vorspann_ueberspringen = false;
 uint64_t netz_bei = 0;
 bool erreicht = false;            // the broker was reached once
 std::string zurueckgehalten;      // what the room said before
+bool messen = false;              // ZELMOR_MESSEN: picks logged for scripts/messen_netz.sh
 
 Sitz sitz_von(uint8_t spieler) { return spieler == 0 ? Sitz::a : Sitz::b; }
 
@@ -84,6 +86,13 @@ void hinweisen(const std::string& text) {
 void sagen(const std::string& satz) {
     std::fprintf(stderr, "zelmor: %s\n", satz.c_str());
     backend().melden(satz);
+}
+
+// For scripts/messen_netz.sh: a pick's number and the monotonic clock's us.
+void messen_melden(const char* was, uint32_t n) {
+    if (!messen) return;
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Netzuhr::now().time_since_epoch());
+    std::fprintf(stderr, "zelmor: messen netz %s %u %lld\n", was, n, (long long)us.count());
 }
 
 // Both games stand; the sentence on screen and on standard error. A clock
@@ -174,6 +183,7 @@ bool anwenden(const Partielage& l, Sitz von, const Ereignis& e) {
             return aus_dem_takt(e.pruefung), true;
         }
         klicken(kunde.zelle(e.spalte, e.zeile));
+        if (fremd) messen_melden("geklickt", e.n);
         break;
     case Ereignis::Art::abbruch:
         if (l.ort != Partielage::zug || sitz_von(l.dran) != von) return false;
@@ -207,8 +217,10 @@ bool angekommen(const Anwendung& a, const Partielage& l) {
     }
 }
 
-void senden(const Ereignis& e) {
-    if (!raum->senden(e)) std::fprintf(stderr, "zelmor: the room did not take this side's move\n");
+uint32_t senden(const Ereignis& e) {
+    const uint32_t n = raum->senden(e);
+    if (!n) std::fprintf(stderr, "zelmor: the room did not take this side's move\n");
+    return n;
 }
 
 // This side's player's pick, as soon as the game has taken it (it turns
@@ -225,7 +237,7 @@ void zug_bemerken(const Partielage& l) {
     e.spalte = l.spalte;
     e.zeile = l.zeile;
     e.pruefung = rast_pruefung;
-    senden(e);
+    messen_melden("gesendet", senden(e));
 }
 
 // An event of this side's player, seen at the rest l after the rest before.
@@ -450,6 +462,7 @@ std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau) {
 void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) {
     kunde = k;
     worte = o.sprache == Sprache::en ? &netzworte_en : &netzworte_de;
+    messen = std::getenv("ZELMOR_MESSEN") != nullptr;
     weg_grenze_ms = o.weg_grenze_s * 1000;
     raum = raum_oeffnen(o, leitungsbau);
     klicks.clear();
