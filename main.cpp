@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return ziel_ende(code);
     bool spiel_zu_ende = false;
+    // A replay saves the recording's F12 pictures again only when asked where.
+    const bool fotos = !o.shots.empty();
     try {
         // A recording names the seed, the language and the sound it was made with.
         if (!o.replay.empty()) aufnahme_kopf_lesen(o);
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
         maschine_starten(o, spielkunde_des_spiels(), ziel_echtzeit);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         // A script file is read whole first: it may be the file recorded into.
-        if (!o.replay.empty()) skript_starten(o.replay, true);
+        if (!o.replay.empty()) skript_starten(o.replay, true, fotos);
         if (!o.script.empty()) skript_starten(o.script);
         if (!o.record.empty()) aufnahme_starten(o);
         zelmor();
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     } catch (const ProgrammEnde& e) {
         code = e.code;
     }
+    code = erstes_ende(code);
     // Output files that could not be finished are the run's failure.
     if (!aufnahme_beenden(spiel_zu_ende) && code != 2) code = 4;
     skript_beenden();

@@ -1,6 +1,7 @@
 #include "host/aufnahme.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,9 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/ersatzdatei.h"
+#include "host/ausgabedatei.h"
 #include "host/maschine.h"
+#include "host/skripttext.h"
 #include "host/spielkunde.h"
 #include "host/zahl.h"
+#include "host/zeigbar.h"
 #include "pc/ende.h"
 #include "pc/uhr.h"
 
@@ -25,9 +30,11 @@ constexpr std::string_view kopf_anfang = "# zelmor ", kopf_ende = " recording";
 
 const char* const knopf_woerter[] = {"left", "right", "middle"};
 
-std::FILE* datei = nullptr;
+int datei = -1;
 std::string pfad;
+std::string temp;             // a plain file's name meanwhile
 bool kaputt = false;          // a write failed; said once, nothing more written
+bool unterbrochen = false;    // a pipe's writing was cut off by the end
 uint64_t geschrieben = 0;     // the machine time the lines written so far reach
 Zeiger uebergeben;            // the pointer as the lines so far hand it to the queue,
 uint64_t uebergeben_t = 0;    // and when
@@ -35,6 +42,21 @@ std::vector<std::pair<uint64_t, std::string>> vorgemerkt;  // lines not yet writ
 std::string stand;            // the fields the last check named
 
 void vormerken(uint64_t t, std::string zeile) { vorgemerkt.emplace_back(t, std::move(zeile)); }
+
+void nicht_geschrieben() {
+    std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+}
+
+// A plain file (or none yet) is written beside itself and takes its place
+// at the end: a recording being replayed may be the one recorded into, and
+// a run that is killed leaves the old one whole. Anything else (a pipe, a
+// device, a link such as /dev/stdout) is written through as it is.
+int oeffnen() {
+    struct stat st;
+    temp.clear();
+    if (lstat(pfad.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ausgabe_oeffnen(pfad);
+    return ersatz_anlegen(pfad, temp);
+}
 
 // A wait in milliseconds, with up to three decimals for the microseconds.
 std::string dauer(uint64_t us) {
@@ -61,9 +83,10 @@ void schreiben(uint64_t bis = UINT64_MAX) {
     }
     vorgemerkt.erase(vorgemerkt.begin(), z);
     if (kaputt || text.empty()) return;
-    if (std::fwrite(text.data(), 1, text.size(), datei) != text.size() || std::fflush(datei) != 0) {
+    if (!ausgabe_schreiben(datei, text)) {
         kaputt = true;
-        std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+        unterbrochen = ausgabe_unterbrochen();
+        if (!unterbrochen) nicht_geschrieben();
     }
 }
 
@@ -101,9 +124,10 @@ void aufnahme_starten(const Optionen& o) {
     uebergeben = Zeiger{};
     uebergeben_t = 0;
     vorgemerkt.clear();
-    datei = std::fopen(pfad.c_str(), "w");
-    if (!datei) {
-        std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+    unterbrochen = false;
+    datei = oeffnen();
+    if (datei < 0) {
+        nicht_geschrieben();
         throw ProgrammEnde{4};
     }
     std::string kopf = std::string(kopf_anfang) + ZELMOR_VERSION + std::string(kopf_ende) + '\n';
@@ -116,7 +140,7 @@ void aufnahme_starten(const Optionen& o) {
 }
 
 void aufnahme_abfrage(const Abfrage& a) {
-    if (!datei || a.eilt) return;
+    if (datei < 0 || a.eilt) return;
     const Spielkunde& k = spielkunde();
     if (k.ruht()) {
         if (std::string s = k.pruefstand(); s != stand) {
@@ -138,11 +162,11 @@ void aufnahme_abfrage(const Abfrage& a) {
 }
 
 void aufnahme_taste(Taste t) {
-    if (datei) vormerken(maschine_augenblick(), std::string("key ") + taste_wort(t));
+    if (datei >= 0) vormerken(maschine_augenblick(), std::string("key ") + taste_wort(t));
 }
 
 bool aufnahme_beenden(bool spiel_zu_ende) {
-    if (!datei) return true;
+    if (datei < 0) return true;
     if (spiel_zu_ende) {
         // Later than anything the replay's game reaches: made at its end.
         const uint64_t t = uhr_us();
@@ -153,12 +177,20 @@ bool aufnahme_beenden(bool spiel_zu_ende) {
         vormerken(t, "quit");
     }
     schreiben();
-    bool gut = !kaputt;
-    if (std::fclose(datei) != 0 && gut) {
-        std::fprintf(stderr, "zelmor: cannot write the recording %s: %s\n", pfad.c_str(), std::strerror(errno));
+    bool gut = !kaputt || unterbrochen;
+    if (gut && !temp.empty() && fsync(datei) != 0) {
+        nicht_geschrieben();
         gut = false;
     }
-    datei = nullptr;
+    if (close(datei) != 0 && gut && !ausgabe_unterbrochen()) {
+        nicht_geschrieben();
+        gut = false;
+    }
+    datei = -1;
+    if (!temp.empty() && !ersatz_einsetzen(temp, pfad, gut) && gut) {
+        nicht_geschrieben();
+        gut = false;
+    }
     return gut;
 }
 
@@ -173,16 +205,26 @@ void aufnahme_kopf_lesen(Optionen& o) {
     if (!S_ISREG(st.st_mode)) nein(S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
     std::ifstream f(datei_pfad, std::ios::binary);
     if (!f) nein(std::strerror(errno));
-    // The header: the comment lines at the top, each of them short.
+    // The header: the comment lines at the top, with line ends of either
+    // kind, after a mark of UTF-8 if there is one.
     std::string version;
     bool saat = false;
-    char puffer[256];
-    for (int nr = 1; f.peek() == '#' && f.getline(puffer, sizeof puffer); ++nr) {
-        const std::string_view z = puffer;
+    char puffer[skript_zeile_max + 2];
+    std::string anfang(utf8_marke.size(), '\0');
+    if (!f.read(anfang.data(), std::streamsize(anfang.size())) || anfang != utf8_marke) {
+        f.clear();
+        f.seekg(0);
+    }
+    for (int nr = 1; f.peek() == '#'; ++nr) {
+        auto falsch = [&](const char* was) { nein("line " + std::to_string(nr) + ": " + was); };
+        // A line that does not fit is longer than a script's may be.
+        if (!f.getline(puffer, sizeof puffer) && !f.eof()) falsch("longer than 4096 bytes");
+        std::string_view z = puffer;
+        if (z.ends_with('\r')) z.remove_suffix(1);
+        if (z.size() > skript_zeile_max) falsch("longer than 4096 bytes");
         auto wert = [&](std::string_view name) {
             return z.starts_with(name) ? std::optional(z.substr(name.size())) : std::nullopt;
         };
-        auto falsch = [&](const char* was) { nein("line " + std::to_string(nr) + ": " + was); };
         if (nr == 1) {
             if (z.starts_with(kopf_anfang) && z.ends_with(kopf_ende) && z.size() > kopf_anfang.size() + kopf_ende.size())
                 version = z.substr(kopf_anfang.size(), z.size() - kopf_anfang.size() - kopf_ende.size());
@@ -202,5 +244,5 @@ void aufnahme_kopf_lesen(Optionen& o) {
     if (!saat) nein("its header names no seed");
     if (version != ZELMOR_VERSION)
         std::fprintf(stderr, "zelmor: %s was recorded by zelmor %s, this is %s: replaying it anyway\n",
-                     datei_pfad.c_str(), version.c_str(), ZELMOR_VERSION);
+                     datei_pfad.c_str(), zeigbar(version, 40).c_str(), ZELMOR_VERSION);
 }

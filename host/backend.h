@@ -21,6 +21,10 @@ public:
     // Output stopped, files finished; false, after saying why, when one could not be.
     virtual bool ton_schliessen() = 0;
     virtual void steuerung_fertig() = 0;
+    // Work that lets no machine time pass has run for a while: a host in
+    // real time takes its turn if 50 ms of real time have passed since it
+    // last had it.
+    virtual void atmen() {}
 };
 
 // A virtual clock that jumps to whatever moment the program waits for, the

@@ -10,11 +10,13 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include "fm/fmtreiber.h"
 #include "host/audio/lautstaerke.h"
+#include "host/audio/tonspur.h"
 #include "host/backend.h"
 #include "host/bildschirmfoto.h"
 #include "host/datenort.h"
@@ -39,6 +41,10 @@ uint64_t zeitgrenze = UINT64_MAX;
 int64_t schritt_zeit = -1;
 bool schritt_erster = true;
 bool im_lauf = false;
+// The sound card of a replay where there is no sound output: its music
+// rendered into nothing, along the machine's time up to ton_zeit.
+bool leerlauf = false;
+uint64_t ton_zeit = 0;
 
 // Ending signals; SIGALRM is the --max-wall watchdog.
 const int signale[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM};
@@ -156,6 +162,32 @@ void daten_pruefen(bool ganz) {
         std::fprintf(stderr, "zelmor: %s lacks %s; running without them\n", optionen.data.c_str(), fehlen.c_str());
 }
 
+// A replay runs the machine its recording names: with the card, where no
+// sound output is, the music goes nowhere and the game's time runs as
+// the recording's did (as headless, where the card is always there).
+void leer_mitlaufen() {
+    std::fprintf(stderr, "zelmor: no audio device: replaying with the sound card, its music heard nowhere\n");
+    tonspur_oeffnen(nullptr);
+    leerlauf = true;
+    ton_zeit = backend->jetzt();
+}
+
+void leerlauf_nachziehen(uint64_t now) {
+    if (!leerlauf) return;
+    tonspur_vorruecken(now - ton_zeit);
+    ton_zeit = now;
+}
+
+// A request not yet taken, said as it is taken; -1 for none.
+int anforderung_nehmen() {
+    int code = angefordert.exchange(-1);
+    // The alarm may have lost to another signal that came first.
+    if (code == 3 && wand_erreicht)
+        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
+                     (unsigned long long)*optionen.max_wall);
+    return code;
+}
+
 }  // namespace
 
 void ende_anfordern(int code) {
@@ -165,12 +197,17 @@ void ende_anfordern(int code) {
 bool ende_steht_an() { return angefordert >= 0; }
 
 void anforderung_pruefen() {
-    int code = angefordert.exchange(-1);
-    // The alarm may have lost to another signal that came first.
-    if (code == 3 && wand_erreicht)
-        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
-                     (unsigned long long)*optionen.max_wall);
-    if (code >= 0) throw ProgrammEnde{code};
+    if (int code = anforderung_nehmen(); code >= 0) throw ProgrammEnde{code};
+}
+
+void maschine_atmen() {
+    anforderung_pruefen();
+    if (backend) backend->atmen();
+}
+
+int erstes_ende(int code) {
+    const int vorher = anforderung_nehmen();
+    return vorher >= 0 ? vorher : code;
 }
 
 uint64_t maschine_augenblick() {
@@ -217,23 +254,31 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Echtzeitbau echtzeit
     schritt_erster = true;
     im_lauf = false;
 
+    leerlauf = false;
+
     // A machine with the card has BLASTER set and its driver loaded; one
-    // without a sound output is a machine without the card.
+    // without a sound output is a machine without the card, but for a
+    // replay of a recording made with it.
     if (o.nosound) {
         unsetenv("BLASTER");
-    } else if (backend->ton_oeffnen()) {
-        fm_installieren();
-        musik_da_setzen(true);
-        setenv("BLASTER", "A220 I5 D1 T4", 0);
-    } else {
+        return;
+    }
+    const bool ton = backend->ton_oeffnen();
+    if (!ton && o.replay.empty()) {
         std::fprintf(stderr, "zelmor: no audio device, playing without music\n");
         o.nosound = optionen.nosound = true;
+        return;
     }
+    if (!ton) leer_mitlaufen();
+    fm_installieren();
+    musik_da_setzen(ton);
+    setenv("BLASTER", "A220 I5 D1 T4", 0);
 }
 
 bool maschine_beenden() {
     steuerung_setzen(nullptr);
     fm_entfernen();
+    if (std::exchange(leerlauf, false)) tonspur_schliessen();
     bool fertig = !backend || backend->ton_schliessen();
     backend.reset();
     pc_einschalten(nullptr);
@@ -247,6 +292,7 @@ void maschine_laufen_bis(uint64_t ziel) {
         schritt_erster = int64_t(now) > schritt_zeit;
         schritt_zeit = int64_t(now);
         im_lauf = false;
+        leerlauf_nachziehen(now);
         anforderungen_pruefen(now);
         uint64_t weck = UINT64_MAX;
         if (steuerung) {

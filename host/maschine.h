@@ -25,9 +25,16 @@ void maschine_laufen_bis(uint64_t us);
 void ende_anfordern(int code);
 bool ende_steht_an();
 // Ends the run at once (throws ProgrammEnde) when one was requested or
-// --max-wall has passed: for work that lets no machine time pass, such as
-// checking a long script.
+// --max-wall has passed.
 void anforderung_pruefen();
+// For work that lets no machine time pass (checking a long script, its
+// commands that take no time), every few hundred steps: as
+// anforderung_pruefen, and a host in real time takes its turn (its events,
+// the browser's) once 50 ms of real time have passed since it last had it.
+void maschine_atmen();
+// The exit code of a run that ends with code: that of an end requested
+// before and not yet taken (the watchdog's 3, a signal's 0), else code.
+int erstes_ende(int code);
 
 // The machine time at which a steering finds the game as it is now: it
 // acts at the first step of the time loop that reaches that time, and now

@@ -71,7 +71,7 @@ std::optional<Taste> taste_namens(const std::string& name) {
 
 const char* taste_wort(Taste t) { return tasten_woerter[size_t(t)]; }
 
-void taste_druecken(Taste t) {
+void taste_druecken(Taste t, bool foto) {
     // Esc and Space reach the game as what they stand for, the input queue
     // records that; the others act on the port alone.
     if (t != Taste::esc && t != Taste::space) aufnahme_taste(t);
@@ -82,7 +82,9 @@ void taste_druecken(Taste t) {
     case Taste::plus:
     case Taste::minus: lautstaerke_taste(t); break;
     case Taste::f11: ++vollbild_wechsel; break;
-    case Taste::f12: bildschirmfoto(); break;
+    case Taste::f12:
+        if (foto) bildschirmfoto();
+        break;
     }
 }
 

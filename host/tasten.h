@@ -10,7 +10,9 @@ enum class Taste : uint8_t { esc, space, m, plus, minus, f11, f12 };
 
 std::optional<Taste> taste_namens(const std::string& name);  // esc space m plus minus f11 f12
 const char* taste_wort(Taste t);
-void taste_druecken(Taste t);
+// Without foto F12 saves no picture: a replay's, whose picture was saved
+// when it was recorded.
+void taste_druecken(Taste t, bool foto = true);
 
 // F11 asked the window to switch fullscreen (headless nobody asks).
 bool vollbild_wechsel_abholen();

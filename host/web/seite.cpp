@@ -28,6 +28,7 @@
 namespace {
 
 constexpr uint64_t tick_us = 1000000 / retrace_hz;
+constexpr uint64_t atem_us = 50000;
 
 class Seite : public Backend {
 public:
@@ -80,6 +81,11 @@ public:
 
     // The page's pointer takes over again.
     void steuerung_fertig() override {}
+
+    // The page stays responsive.
+    void atmen() override {
+        if (echt() >= zurueck_echt + atem_us) warten(0);
+    }
 
 private:
     // Real microseconds since the start.

@@ -54,9 +54,12 @@ public:
         // Without a display SDL falls back to a driver that shows nothing;
         // only a player who asked for it by SDL_VIDEODRIVER gets that.
         std::string treiber = SDL_GetCurrentVideoDriver();
-        if (!std::getenv("SDL_VIDEODRIVER") && (treiber == "offscreen" || treiber == "dummy")) {
-            SDL_SetError("no screen, only the %s video driver", treiber.c_str());
-            return nein();
+        if (treiber == "offscreen" || treiber == "dummy") {
+            if (!std::getenv("SDL_VIDEODRIVER")) {
+                SDL_SetError("no screen, only the %s video driver", treiber.c_str());
+                return nein();
+            }
+            std::fprintf(stderr, "zelmor: SDL_VIDEODRIVER=%s: the window is shown nowhere\n", treiber.c_str());
         }
         quadrat = o.square_pixels;
         wiedergabe = !o.replay.empty();
@@ -145,6 +148,11 @@ public:
 
     // The window's mouse takes over again.
     void steuerung_fertig() override { wiedergabe = false; }
+
+    // Closing the window and the keys still work.
+    void atmen() override {
+        if (echt() >= ereignisse_echt + atem_us) ereignisse();
+    }
 
 private:
     bool nein() {
@@ -246,6 +254,7 @@ private:
     // SDL's queue, and the display server's events only when it has any:
     // asking SDL to look costs several calls to the server every time.
     void ereignisse() {
+        ereignisse_echt = echt();
         if (!x11_ruhig(fenster)) SDL_PumpEvents();
         SDL_Event e;
         while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) ereignis(e);
@@ -301,7 +310,9 @@ private:
     uint64_t beginn_ns = 0;
     uint64_t gezeigt_tick = UINT64_MAX;  // the tick of machine time of the last picture
     uint64_t gezeigt_echt = 0;          // real time of it
+    uint64_t ereignisse_echt = 0;       // real time the events were last fetched
     static constexpr uint64_t tick_us = 1000000 / retrace_hz;
+    static constexpr uint64_t atem_us = 50000;
     bool messen = false;
     bool messen_takt = false;  // each picture's real time too
     int gemeldeter_schirm = -1;
