@@ -26,7 +26,8 @@ const char* const hilfe =
     "  --record FILE    write what the game receives into FILE, a script that replays it\n"
     "  --replay FILE    play a recording back (in the window at its pace, Esc ends it;\n"
     "                   with --headless at once), with the seed and sound it names\n"
-    "  --shots DIR      where screenshots go (default: the directory the program was started in)\n"
+    "  --shots DIR      where screenshots go (default: the directory the program was started in;\n"
+    "                   a replay saves its recording's F12 pictures again only when given)\n"
     "  --wav FILE       headless: write the music that plays to a WAV file\n"
     "  --max-time MS    headless: end with exit code 3 after MS ms of machine time\n"
     "  --max-wall MS    end with exit code 3 after MS ms of wall time (a watchdog for scripted runs)\n"
@@ -48,7 +49,8 @@ const char* const hilfe =
     "            2  bad usage, a bad or unreadable script, no display or the display lost\n"
     "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
     "            4  an output file (WAV, a script's shot, a recording) could not be written\n"
-    "            5  a script's `check' (a recording's) found the game otherwise\n";
+    "            5  a script's `check' (a recording's) found the game otherwise\n"
+    "When one end comes while another is under way, the first one's code is the exit code.\n";
 
 constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
 constexpr const char* sprach_woerter[] = {"de", "en"};
