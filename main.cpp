@@ -4,7 +4,9 @@
 #include "game/hauptmenu.h"
 #include "game/woerter.h"
 #include "host/aufnahme.h"
+#include "host/eingabe.h"
 #include "host/maschine.h"
+#include "host/signale.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
 #include "ziel.h"
@@ -20,12 +22,15 @@ int main(int argc, char** argv) {
         // A recording names the seed, the language and the sound it was made with.
         if (!o.replay.empty()) aufnahme_kopf_lesen(o);
         ziel_vorbereiten(o);
-        maschine_starten(o, spielkunde_des_spiels(), ziel_echtzeit);
+        maschine_starten(o, spielkunde_des_spiels(), ziel_traeger);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         // A script file is read whole first: it may be the file recorded into.
         if (!o.replay.empty()) skript_starten(o.replay, true, fotos);
         if (!o.script.empty()) skript_starten(o.script);
-        if (!o.record.empty()) aufnahme_starten(o);
+        if (!o.record.empty()) {
+            aufnahme_starten(o);
+            eingabe_beobachten(&aufnahme_beobachter);
+        }
         zelmor();
         spiel_zu_ende = true;
         skript_spielende();

@@ -4,14 +4,14 @@
 // page (ziel_web.cpp).
 #include <memory>
 
-#include "host/backend.h"
+#include "host/traeger.h"
 #include "host/optionen.h"
 
 // Before the machine starts: fills in what the target knows of the player
 // (the desktop's settings file), or refuses what it cannot do, with one
 // line and ProgrammEnde{2}.
 void ziel_vorbereiten(Optionen& o);
-// The target's backend in real time.
-std::unique_ptr<Backend> ziel_echtzeit(Optionen o);
+// The target's host in real time.
+std::unique_ptr<Traeger> ziel_traeger(const Optionen& o);
 // The program's end with its exit code: main's return value.
 int ziel_ende(int code);

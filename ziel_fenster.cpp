@@ -1,6 +1,4 @@
 // The desktop program: a window (SDL2) and its settings file.
-#include <utility>
-
 #include "host/window/einstellungen.h"
 #include "host/window/fenster.h"
 #include "ziel.h"
@@ -11,6 +9,6 @@ void ziel_vorbereiten(Optionen& o) {
     if (!o.sprache && !o.headless) o.sprache = einstellungen_sprache();
 }
 
-std::unique_ptr<Backend> ziel_echtzeit(Optionen o) { return backend_fenster(std::move(o)); }
+std::unique_ptr<Traeger> ziel_traeger(const Optionen& o) { return fenster_oeffnen(o); }
 
 int ziel_ende(int code) { return code; }

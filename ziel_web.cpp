@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "host/web/seite.h"
 #include "pc/ende.h"
@@ -33,7 +32,7 @@ void ziel_vorbereiten(Optionen& o) {
     }
 }
 
-std::unique_ptr<Backend> ziel_echtzeit(Optionen o) { return backend_seite(std::move(o)); }
+std::unique_ptr<Traeger> ziel_traeger(const Optionen& o) { return seite_oeffnen(o); }
 
 // Emscripten forgets main's value once the program has waited for the
 // browser: exit says it, and the page shows the end.

@@ -14,6 +14,7 @@
 #include "host/bildschirmfoto.h"
 #include "host/eingabe.h"
 #include "host/maschine.h"
+#include "host/signale.h"
 #include "host/spielkunde.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
@@ -369,7 +370,7 @@ void ausfuehren(const Befehl& b, uint64_t now) {
     case Art::bild:
         if (!bild_speichern(text(b))) throw ProgrammEnde{4};
         break;
-    case Art::taste: taste_druecken(Taste(b.klein), !aufnahme || aufnahme_fotos); break;
+    case Art::taste: eingabe_taste(Taste(b.klein), !aufnahme || aufnahme_fotos); break;
     case Art::zustand:
         std::printf("%s\n", zustand_zeile(now).c_str());
         std::fflush(stdout);
@@ -433,7 +434,7 @@ void skript_starten(const std::string& pfad, bool ist_aufnahme, bool fotos) {
         quelle_schliessen();
     }
     laeuft = true;
-    steuerung_setzen(schritt);
+    steuerung_anmelden(schritt);
 }
 
 void skript_spielende() {
@@ -460,7 +461,7 @@ void skript_spielende() {
 }
 
 void skript_beenden() {
-    steuerung_setzen(nullptr);
+    steuerung_abmelden(schritt);
     quelle_schliessen();
     laeuft = false;
     aufnahme = false;

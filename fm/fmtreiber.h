@@ -11,7 +11,8 @@
 //   7  stop; 1 when no song plays
 //   8  reset: instruments, clock and transposition back to their defaults;
 //      1 while a song plays
-// Songs play in the sound output's thread (see ton.h).
+// Songs play where the sound output calls fm_laufen: a sound card's
+// thread, or the steps of a clock that renders them.
 #include <cstdint>
 
 #include "fm/fmspieler.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/ersatzdatei.h"
+#include "host/augenblick.h"
 #include "host/ausgabedatei.h"
-#include "host/maschine.h"
 #include "host/skripttext.h"
 #include "host/spielkunde.h"
 #include "host/zahl.h"
@@ -115,6 +115,32 @@ void uebergeben_als(const Eingang& e) {
     }
 }
 
+void aufnahme_abfrage(const Abfrage& a) {
+    if (datei < 0 || a.eilt) return;
+    const Spielkunde& k = spielkunde();
+    if (k.ruht()) {
+        if (std::string s = k.pruefstand(); s != stand) {
+            stand = std::move(s);
+            const uint64_t hier = a.t / 1000 * 1000;
+            vormerken(hier, pruefung(hier));
+        }
+    }
+    // A last move back where the game saw the pointer would hide that it
+    // went away, which holds a change of the buttons back for a poll.
+    if (a.weg && a.lauf->z.x == a.vorher.x && a.lauf->z.y == a.vorher.y) uebergeben_als(*a.weg);
+    if (a.lauf) uebergeben_als(*a.lauf);
+    // So would a stretch that ended as the pointer was before it, which
+    // took this poll all the same.
+    if (a.verpasst && gleich(a.verpasst->z, uebergeben)) uebergeben_als(*a.verpasst_anfang);
+    for (const auto& e : {a.verpasst, a.knopf, a.dahin})
+        if (e) uebergeben_als(*e);
+    schreiben(a.wartend.value_or(UINT64_MAX));
+}
+
+void aufnahme_taste(uint64_t t, Taste taste) {
+    if (datei >= 0) vormerken(t, std::string("key ") + taste_wort(taste));
+}
+
 }  // namespace
 
 void aufnahme_starten(const Optionen& o) {
@@ -139,31 +165,7 @@ void aufnahme_starten(const Optionen& o) {
     stand = spielkunde().pruefstand();
 }
 
-void aufnahme_abfrage(const Abfrage& a) {
-    if (datei < 0 || a.eilt) return;
-    const Spielkunde& k = spielkunde();
-    if (k.ruht()) {
-        if (std::string s = k.pruefstand(); s != stand) {
-            stand = std::move(s);
-            const uint64_t hier = a.t / 1000 * 1000;
-            vormerken(hier, pruefung(hier));
-        }
-    }
-    // A last move back where the game saw the pointer would hide that it
-    // went away, which holds a change of the buttons back for a poll.
-    if (a.weg && a.lauf->z.x == a.vorher.x && a.lauf->z.y == a.vorher.y) uebergeben_als(*a.weg);
-    if (a.lauf) uebergeben_als(*a.lauf);
-    // So would a stretch that ended as the pointer was before it, which
-    // took this poll all the same.
-    if (a.verpasst && gleich(a.verpasst->z, uebergeben)) uebergeben_als(*a.verpasst_anfang);
-    for (const auto& e : {a.verpasst, a.knopf, a.dahin})
-        if (e) uebergeben_als(*e);
-    schreiben(a.wartend.value_or(UINT64_MAX));
-}
-
-void aufnahme_taste(Taste t) {
-    if (datei >= 0) vormerken(maschine_augenblick(), std::string("key ") + taste_wort(t));
-}
+const Beobachter aufnahme_beobachter = {aufnahme_abfrage, aufnahme_taste};
 
 bool aufnahme_beenden(bool spiel_zu_ende) {
     if (datei < 0) return true;
@@ -172,7 +174,7 @@ bool aufnahme_beenden(bool spiel_zu_ende) {
         const uint64_t t = uhr_us();
         vormerken(t + 1, pruefung(t));
     } else {
-        const uint64_t t = maschine_augenblick();
+        const uint64_t t = augenblick();
         vormerken(t, pruefung(t));
         vormerken(t, "quit");
     }

@@ -12,8 +12,7 @@
 //   (with its beginning, when it ended as the pointer was before): what
 //   the game never read is left out;
 // - Esc that skips the intro, and the port's keys that act on the port
-//   alone, at maschine_augenblick() (host/maschine.h), where the game was
-//   when it was decided;
+//   alone, where the game was when they came (host/augenblick.h);
 // - a check of the board, the scores, the screen and the time at each poll
 //   where they changed and the game rests (after each pick), on the whole
 //   millisecond before the poll, inside its own wait of 1 ms; and at the
@@ -23,40 +22,15 @@
 // leaves a script that replays up to there. A plain file is written under
 // a temporary name beside it (.NAME.XXXXXX), which takes its place when the
 // run ends; a killed run leaves both.
-#include <cstdint>
-#include <optional>
-
+#include "host/abfrage.h"
 #include "host/optionen.h"
-#include "host/tasten.h"
-#include "pc/wirt.h"
-
-// A pointer state handed to the input queue, with its machine time.
-struct Eingang {
-    uint64_t t;
-    Zeiger z;
-};
-
-// One poll of the mouse driver: what it took from the queue, in order.
-struct Abfrage {
-    uint64_t t;           // the poll's machine time
-    Zeiger vorher;        // as the game read the mouse before
-    bool eilt = false;    // the intro being skipped: answered by itself, the queue untouched
-    // Of the moves with the buttons unchanged the first that went elsewhere
-    // than vorher, and the last; the beginning and the end of a stretch
-    // the game did not poll; a change of the buttons; or the place of a
-    // change of the buttons that came with a move (after the queue
-    // overflowed), which the next poll takes.
-    std::optional<Eingang> weg, lauf, verpasst_anfang, verpasst, knopf, dahin;
-    std::optional<uint64_t> wartend;  // the time of the oldest state left in the queue
-};
 
 // --record: opens o.record and writes the header. Throws ProgrammEnde{4}
 // after saying why when the file cannot be made (and the end's code when
 // the run is ended while a named pipe waits for its reader).
 void aufnahme_starten(const Optionen& o);
-void aufnahme_abfrage(const Abfrage& a);
-// Esc that skips the intro; M, + and -, F11, F12, which act on the port.
-void aufnahme_taste(Taste t);
+// What the recording observes of the input owner (host/eingabe.h).
+extern const Beobachter aufnahme_beobachter;
 // The last lines: a check of the state at the end; after an end from
 // outside (quit, a signal, the window closed) a quit there. When the game
 // ended by itself the replay's game ends there too, and the replay makes

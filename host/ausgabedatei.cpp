@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "host/maschine.h"
+#include "host/signale.h"
 
 namespace {
 

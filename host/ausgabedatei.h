@@ -8,7 +8,7 @@
 
 // Opens pfad for writing (made or emptied as a plain file). A named pipe
 // is waited for until its reader comes, while requests to end are checked
-// (host/maschine.h: anforderung_pruefen throws). -1 with errno set.
+// (host/signale.h: anforderung_pruefen throws). -1 with errno set.
 int ausgabe_oeffnen(const std::string& pfad);
 // All of text; false with errno set.
 bool ausgabe_schreiben(int fd, std::string_view text);

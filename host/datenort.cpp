@@ -1,10 +1,18 @@
 #include "host/datenort.h"
 
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <strings.h>
 #include <vector>
+
+#include "host/spielkunde.h"
+#include "pc/dateien.h"
+#include "pc/ende.h"
 
 namespace fs = std::filesystem;
 
@@ -65,4 +73,43 @@ std::string datenort(const std::string& gegeben, const char* kennzeichen, const 
     std::fprintf(stderr, "zelmor: no folder %s for the chosen language's data set; staying in the start folder\n",
                  ort.c_str());
     return "";
+}
+
+namespace {
+
+// A folder with none of the game's files is most likely the wrong one; an
+// edition's own folder must hold them all.
+void daten_pruefen(const std::string& ordner, bool ganz) {
+    const auto dateien = spielkunde().dateien;
+    if (dateien.empty()) return;
+    std::string fehlen;
+    size_t da = 0;
+    for (const char* n : dateien)
+        if (std::FILE* f = dos_oeffnen(n)) {
+            std::fclose(f);
+            ++da;
+        } else {
+            fehlen += std::string(fehlen.empty() ? "" : ", ") + n;
+        }
+    if (da == 0)
+        std::fprintf(stderr, "zelmor: %s holds none of the game's files (%s, %s, ...); running without them\n",
+                     ordner.c_str(), dateien[0], spielkunde().kennzeichen);
+    else if (ganz && !fehlen.empty())
+        std::fprintf(stderr, "zelmor: %s lacks %s; running without them\n", ordner.c_str(), fehlen.c_str());
+}
+
+}  // namespace
+
+void datenort_betreten(Optionen& o) {
+    // Another edition's data set is a folder of its own beside the German one.
+    const std::string ausgabe = *o.sprache == Sprache::de ? "" : sprache_wort(*o.sprache);
+    const std::string gegeben = o.data;
+    o.data = datenort(gegeben, spielkunde().kennzeichen, ausgabe);
+    if (o.data.empty()) return;
+    if (chdir(o.data.c_str()) != 0) {
+        std::fprintf(stderr, "zelmor: cannot change to data directory %s: %s\n", o.data.c_str(),
+                     std::strerror(errno));
+        throw ProgrammEnde{2};
+    }
+    daten_pruefen(o.data, !ausgabe.empty() && o.data != gegeben);
 }

@@ -12,7 +12,7 @@
 
 class Echtzeituhr {
 public:
-    uint64_t jetzt() const { return m; }
+    uint64_t maschinenzeit() const { return m; }
     // The refresh tick machine time is in: a host shows at most one
     // picture a tick, also where a pause sleeps in steps.
     uint64_t tick() const;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
-#include "host/aufnahme.h"
+#include "host/augenblick.h"
 #include "host/spielkunde.h"
 #include "pc/uhr.h"
 
@@ -30,6 +31,10 @@ int64_t letzte_abfrage = -1;
 std::optional<Taste> offen;  // a key whose click comes later
 bool eilt = false;
 uint32_t eil_abfragen = 0;
+bool irgendeine = false;  // a key since the text screen last asked
+const Beobachter* beobachter = nullptr;
+bool (*filter)(Zeiger neu) = nullptr;
+uint16_t abgewiesen = 0;  // buttons held whose press the filter refused
 
 Eintrag& an(uint32_t i) { return schlange[(vorn + i) % platz]; }
 
@@ -81,7 +86,7 @@ void wirken(uint64_t t, Taste taste) {
     case Tastenklick::vorspann_ende:
         eilt = true;
         eil_abfragen = 0;
-        aufnahme_taste(taste);
+        if (beobachter) beobachter->taste(augenblick(), taste);
         break;
     case Tastenklick::spaeter: offen = taste; break;
     }
@@ -93,22 +98,47 @@ void eingabe_bewegen(uint64_t t, int16_t x, int16_t y) {
     Zeiger z = zuletzt;
     z.x = x;
     z.y = y;
-    if (z.x != zuletzt.x || z.y != zuletzt.y) einreihen(t, z);
+    if ((z.x != zuletzt.x || z.y != zuletzt.y) && (!filter || filter(z))) einreihen(t, z);
 }
 
 void eingabe_druecken(uint64_t t, uint16_t knoepfe) {
     Zeiger z = zuletzt;
     z.tasten = uint16_t(z.tasten | knoepfe);
-    if (z.tasten != zuletzt.tasten) einreihen(t, z);
+    if (z.tasten == zuletzt.tasten) return;
+    if (filter && !filter(z)) {
+        abgewiesen = uint16_t(abgewiesen | (z.tasten & ~zuletzt.tasten));
+        return;
+    }
+    einreihen(t, z);
 }
 
 void eingabe_loslassen(uint64_t t, uint16_t knoepfe) {
+    // The release of a press that was refused goes with it.
+    const uint16_t mit = uint16_t(knoepfe & abgewiesen);
+    abgewiesen = uint16_t(abgewiesen & ~mit);
     Zeiger z = zuletzt;
-    z.tasten = uint16_t(z.tasten & ~knoepfe);
+    z.tasten = uint16_t(z.tasten & ~(knoepfe & ~mit));
     if (z.tasten != zuletzt.tasten) einreihen(t, z);
 }
 
-void eingabe_taste(uint64_t t, Taste taste) { wirken(t, taste); }
+void eingabe_fremd(uint64_t t, Zeiger z) {
+    if (z.x != zuletzt.x || z.y != zuletzt.y || z.tasten != zuletzt.tasten) einreihen(t, z);
+}
+
+void eingabe_filtern(bool (*zulassen)(Zeiger neu)) {
+    filter = zulassen;
+    abgewiesen = 0;
+}
+
+void eingabe_taste(Taste taste, bool foto) {
+    if (taste == Taste::esc || taste == Taste::space) return wirken(uhr_us(), taste);
+    if (beobachter) beobachter->taste(augenblick(), taste);
+    tasten_wirken(taste, foto);
+}
+
+void eingabe_irgendeine_taste() { irgendeine = true; }
+bool eingabe_taste_abholen() { return std::exchange(irgendeine, false); }
+void eingabe_beobachten(const Beobachter* b) { beobachter = b; }
 
 Zeiger eingabe_abfragen(uint64_t now) {
     // A key waiting for its moment acts before this poll reads anything,
@@ -118,7 +148,7 @@ Zeiger eingabe_abfragen(uint64_t now) {
     Abfrage a{now, geliefert};
     if (eilt) {
         a.eilt = true;
-        aufnahme_abfrage(a);
+        if (beobachter) beobachter->abfrage(a);
         // Two polls up, two down: each of the intro's waits sees a fresh press.
         Zeiger z = geliefert;
         z.tasten = eil_abfragen++ / 2 % 2 ? 1 : 0;
@@ -170,11 +200,10 @@ Zeiger eingabe_abfragen(uint64_t now) {
     }
     gelesen = std::min(gelesen + 1, 2);
     if (anzahl) a.wartend = an(0).t;
-    aufnahme_abfrage(a);
+    if (beobachter) beobachter->abfrage(a);
     return geliefert;
 }
 
-Zeiger eingabe_zeiger() { return zuletzt; }
 bool eingabe_eilt() { return eilt; }
 
 void eingabe_zuruecksetzen() {
@@ -185,4 +214,8 @@ void eingabe_zuruecksetzen() {
     letzte_abfrage = -1;
     offen.reset();
     eilt = false;
+    irgendeine = false;
+    beobachter = nullptr;
+    filter = nullptr;
+    abgewiesen = 0;
 }

@@ -11,9 +11,11 @@
 // What happened while the game read no mouse for longer than two
 // refreshes (a pause, an animation) is seen as the mouse was at the end,
 // as the driver would have shown it: a click made then never arrives.
-// What each poll took from the queue goes to the recorder (host/aufnahme.h).
+// What each poll took from the queue, and every key that is not a click,
+// is told to the one who observes it (host/abfrage.h).
 #include <cstdint>
 
+#include "host/abfrage.h"
 #include "host/tasten.h"
 #include "pc/wirt.h"
 
@@ -24,14 +26,28 @@ inline constexpr uint16_t alle_knoepfe = 7;
 void eingabe_bewegen(uint64_t t, int16_t x, int16_t y);
 void eingabe_druecken(uint64_t t, uint16_t knoepfe);
 void eingabe_loslassen(uint64_t t, uint16_t knoepfe);
-// Esc or Space: the click it stands for, if the screen shown now waits for
-// it (host/spielkunde.h); otherwise it is dropped.
-void eingabe_taste(uint64_t t, Taste taste);
+// The other side's pointer (a game over the network): a whole state,
+// which no filter holds back.
+void eingabe_fremd(uint64_t t, Zeiger z);
+// A filter of the player's input (the network part's): a move or a press
+// it refuses does not reach the queue, and a refused press takes its
+// release along. nullptr: everything passes.
+void eingabe_filtern(bool (*zulassen)(Zeiger neu));
+
+// One of the port's keys. Esc or Space: the click it stands for, if the
+// screen shown now waits for it (host/spielkunde.h); otherwise it is
+// dropped. The others act on the port (host/tasten.h; F12 saves no
+// picture without foto).
+void eingabe_taste(Taste taste, bool foto = true);
+// Any key of the keyboard came (the text screen's wait for a key); whether
+// one came since the last call.
+void eingabe_irgendeine_taste();
+bool eingabe_taste_abholen();
+// nullptr: nobody observes.
+void eingabe_beobachten(const Beobachter* b);
 
 // The mouse driver's poll at machine time now.
 Zeiger eingabe_abfragen(uint64_t now);
-// The pointer as the sources left it, which the next polls come to.
-Zeiger eingabe_zeiger();
 // The rest of the intro runs at once (Esc): the host lets its time pass
 // without waiting, and the polls answer each of its waits for a click.
 bool eingabe_eilt();

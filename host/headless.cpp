@@ -30,9 +30,6 @@ public:
 
     bool uhr_steht() const override { return true; }
 
-    // Nobody is at the keyboard: the wait is over at once.
-    int taste_warten() override { return 0; }
-
     // There is always a sound output: rendered into nothing or a file.
     bool ton_oeffnen() override {
         if (!tonspur_oeffnen(wav.empty() ? nullptr : wav.c_str())) throw ProgrammEnde{4};

@@ -4,34 +4,94 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "host/zahl.h"
 
 namespace {
 
-const char* const hilfe =
-    "usage: zelmor [options]\n"
-    "  --data DIR       change to DIR before starting (the game reads its files from there);\n"
-    "                   without it: $ZELMOR_DATA, the installed data, the build's data\n"
-    "  --nosound        run as a machine without the sound card\n"
-    "  --fullscreen     start in fullscreen\n"
-    "  --scale N        window of N x 320 by N x 240 pixels (default 3)\n"
-    "  --square-pixels  square pixels (16:10) instead of the original 4:3 picture\n"
-    "  --renderer R     auto (default), cpu or gpu: how the picture reaches the window\n"
-    "  --language L     de (default) or en: the German or the English edition\n"
-    "  --volume N       music volume 0..100 (default 80)\n"
-    "  --seed N         seed the random generator with N instead of the clock\n"
-    "  --headless       no window, no audio device, virtual clock\n"
-    "  --script FILE    drive the pointer from a script; '-' reads it from standard input\n"
-    "  --record FILE    write what the game receives into FILE, a script that replays it\n"
-    "  --replay FILE    play a recording back (in the window at its pace, Esc ends it;\n"
-    "                   with --headless at once), with the seed and sound it names\n"
-    "  --shots DIR      where screenshots go (default: the directory the program was started in;\n"
-    "                   a replay saves its recording's F12 pictures again only when given)\n"
-    "  --wav FILE       headless: write the music that plays to a WAV file\n"
-    "  --max-time MS    headless: end with exit code 3 after MS ms of machine time\n"
-    "  --max-wall MS    end with exit code 3 after MS ms of wall time (a watchdog for scripted runs)\n"
-    "  --help, --version\n"
+constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
+constexpr const char* sprach_woerter[] = {"de", "en"};
+
+// The value whose word this is, in a table of words in the order of the values.
+template <class Wert, size_t n>
+std::optional<Wert> namens(const char* const (&woerter)[n], const std::string& wort) {
+    for (size_t i = 0; i < n; ++i)
+        if (wort == woerter[i]) return Wert(i);
+    return std::nullopt;
+}
+
+// "a, b or c", the first word followed by erstes.
+template <size_t n>
+std::string aufzaehlung(const char* const (&woerter)[n], const char* erstes = "") {
+    std::string s;
+    for (size_t i = 0; i < n; ++i)
+        s += std::string(i == 0 ? "" : i + 1 == n ? " or " : ", ") + woerter[i] + (i == 0 ? erstes : "");
+    return s;
+}
+
+// What an option sets: a switch, a text, a number in von..bis.
+template <auto feld>
+bool schalter(Optionen& o, const char*) {
+    return o.*feld = true;
+}
+template <auto feld>
+bool text(Optionen& o, const char* w) {
+    return !(o.*feld = w).empty();
+}
+template <auto feld, int64_t von, int64_t bis>
+bool zahl(Optionen& o, const char* w) {
+    const auto n = zahl_lesen(w, von, bis);
+    if (n) o.*feld = *n;
+    return n.has_value();
+}
+
+// In microseconds a limit must still fit the machine's clock.
+constexpr int64_t ms_hoechstens = int64_t(UINT64_MAX / 2000);
+
+// Built at start: some words come from the lists above.
+const std::vector<Option> tabelle = {
+    {"--data", "DIR",
+     "change to DIR before starting (the game reads its files from there);\n"
+     "without it: $ZELMOR_DATA, the installed data, the build's data",
+     text<&Optionen::data>, ""},
+    {"--nosound", "", "run as a machine without the sound card", schalter<&Optionen::nosound>, ""},
+    {"--fullscreen", "", "start in fullscreen", schalter<&Optionen::fullscreen>, ""},
+    {"--scale", "N", "window of N x 320 by N x 240 pixels (default 3)",
+     [](Optionen& o, const char* w) { return zahl<&Optionen::scale, 1, 16>(o, w) && (o.scale_gegeben = true); },
+     "1..16"},
+    {"--square-pixels", "", "square pixels (16:10) instead of the original 4:3 picture",
+     schalter<&Optionen::square_pixels>, ""},
+    {"--renderer", "R", aufzaehlung(renderer_woerter, " (default)") + ": how the picture reaches the window",
+     [](Optionen& o, const char* w) { return (o.renderer = renderer_namens(w)).has_value(); },
+     aufzaehlung(renderer_woerter)},
+    {"--language", "L", aufzaehlung(sprach_woerter, " (default)") + ": the German or the English edition",
+     [](Optionen& o, const char* w) { return (o.sprache = sprache_namens(w)).has_value(); },
+     aufzaehlung(sprach_woerter)},
+    {"--volume", "N", "music volume 0..100 (default 80)", zahl<&Optionen::volume, 0, 100>, "0..100"},
+    {"--seed", "N", "seed the random generator with N instead of the clock", zahl<&Optionen::seed, 0, UINT32_MAX>,
+     "0..4294967295"},
+    {"--headless", "", "no window, no audio device, virtual clock", schalter<&Optionen::headless>, ""},
+    {"--script", "FILE", "drive the pointer from a script; '-' reads it from standard input",
+     text<&Optionen::script>, ""},
+    {"--record", "FILE", "write what the game receives into FILE, a script that replays it",
+     text<&Optionen::record>, ""},
+    {"--replay", "FILE",
+     "play a recording back (in the window at its pace, Esc ends it;\n"
+     "with --headless at once), with the seed and sound it names",
+     text<&Optionen::replay>, ""},
+    {"--shots", "DIR",
+     "where screenshots go (default: the directory the program was started in;\n"
+     "a replay saves its recording's F12 pictures again only when given)",
+     text<&Optionen::shots>, ""},
+    {"--wav", "FILE", "headless: write the music that plays to a WAV file", text<&Optionen::wav>, ""},
+    {"--max-time", "MS", "headless: end with exit code 3 after MS ms of machine time",
+     zahl<&Optionen::max_time, 0, ms_hoechstens>, "milliseconds"},
+    {"--max-wall", "MS", "end with exit code 3 after MS ms of wall time (a watchdog for scripted runs)",
+     zahl<&Optionen::max_wall, 0, ms_hoechstens>, "milliseconds"},
+};
+
+const char* const nachwort =
     "Keys: Esc skips the intro, asks to quit in the menu and to abort in a game,\n"
     "answers no in a question and goes on at the end of a game; Space goes on\n"
     "where the game waits for a click; M mutes, + and - change the volume;\n"
@@ -52,97 +112,65 @@ const char* const hilfe =
     "            5  a script's `check' (a recording's) found the game otherwise\n"
     "When one end comes while another is under way, the first one's code is the exit code.\n";
 
-constexpr const char* renderer_woerter[] = {"auto", "cpu", "gpu"};
-constexpr const char* sprach_woerter[] = {"de", "en"};
-
-// The value whose word this is, in a table of words in the order of the values.
-template <class Wert, size_t n>
-std::optional<Wert> namens(const char* const (&woerter)[n], const std::string& wort) {
-    for (size_t i = 0; i < n; ++i)
-        if (wort == woerter[i]) return Wert(i);
-    return std::nullopt;
-}
-
-int fehler(const char* was, const char* arg) {
-    std::fprintf(stderr, "zelmor: %s%s%s\n", was, arg ? " " : "", arg ? arg : "");
+int fehler(const std::string& was) {
+    std::fprintf(stderr, "zelmor: %s\n", was.c_str());
     std::fprintf(stderr, "Try 'zelmor --help'.\n");
     return 2;
 }
 
 }  // namespace
 
+std::span<const Option> optionen_tabelle() { return tabelle; }
+
+std::string optionen_uebersicht() {
+    constexpr size_t spalte = 19;
+    std::string s = "zelmor [options]\n";
+    for (const Option& o : tabelle) {
+        std::string kopf = "  " + o.name + (o.wert.empty() ? "" : " " + o.wert);
+        kopf.resize(std::max(kopf.size() + 2, spalte), ' ');
+        const char* zeile = o.hilfe.c_str();
+        for (bool erste = true; zeile; erste = false) {
+            const char* ende = std::strchr(zeile, '\n');
+            s += (erste ? kopf : std::string(spalte, ' ')) +
+                 std::string(zeile, ende ? size_t(ende - zeile) : std::strlen(zeile)) + '\n';
+            zeile = ende ? ende + 1 : nullptr;
+        }
+    }
+    return s + "  --help, --version\n";
+}
+
 std::optional<Renderer> renderer_namens(const std::string& wort) { return namens<Renderer>(renderer_woerter, wort); }
-const char* renderer_wort(Renderer r) { return renderer_woerter[int(r)]; }
 
 std::optional<Sprache> sprache_namens(const std::string& wort) { return namens<Sprache>(sprach_woerter, wort); }
 const char* sprache_wort(Sprache s) { return sprach_woerter[int(s)]; }
+std::span<const char* const> sprachen() { return sprach_woerter; }
 
 int optionen_lesen(int argc, char** argv, Optionen& o) {
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        const char* wert = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto braucht = [&] {
-            if (!wert) return false;
-            ++i;
-            return true;
-        };
-        // The option's number, when it has one in von..bis.
-        auto zahl = [&](int64_t von, int64_t bis) { return braucht() ? zahl_lesen(wert, von, bis) : std::nullopt; };
+        const std::string a = argv[i];
         if (a == "--help") {
-            std::fputs(hilfe, stdout);
+            std::fputs(("usage: " + optionen_uebersicht() + nachwort).c_str(), stdout);
             return 0;
-        } else if (a == "--version") {
+        }
+        if (a == "--version") {
             std::printf("zelmor %s\n", ZELMOR_VERSION);
             return 0;
-        } else if (a == "--nosound") {
-            o.nosound = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--square-pixels") {
-            o.square_pixels = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--data" || a == "--script" || a == "--shots" || a == "--wav" || a == "--record" ||
-                   a == "--replay") {
-            if (!braucht() || !*wert) return fehler("missing value for", a.c_str());
-            (a == "--data"     ? o.data
-             : a == "--script" ? o.script
-             : a == "--shots"  ? o.shots
-             : a == "--wav"    ? o.wav
-             : a == "--record" ? o.record
-                               : o.replay) = wert;
-        } else if (a == "--scale") {
-            auto n = zahl(1, 16);
-            if (!n) return fehler("--scale takes 1..16, not", wert);
-            o.scale = int(*n);
-            o.scale_gegeben = true;
-        } else if (a == "--volume") {
-            auto n = zahl(0, 100);
-            if (!n) return fehler("--volume takes 0..100, not", wert);
-            o.volume = int(*n);
-        } else if (a == "--renderer") {
-            o.renderer = renderer_namens(braucht() ? wert : "");
-            if (!o.renderer) return fehler("--renderer takes auto, cpu or gpu, not", wert);
-        } else if (a == "--language") {
-            o.sprache = sprache_namens(braucht() ? wert : "");
-            if (!o.sprache) return fehler("--language takes de or en, not", wert);
-        } else if (a == "--seed") {
-            auto n = zahl(0, UINT32_MAX);
-            if (!n) return fehler("--seed takes 0..4294967295, not", wert);
-            o.seed = uint32_t(*n);
-        } else if (a == "--max-time" || a == "--max-wall") {
-            // In microseconds the limit must still fit the machine's clock.
-            auto n = zahl(0, int64_t(UINT64_MAX / 2000));
-            if (!n) return fehler((a + " takes milliseconds, not").c_str(), wert);
-            (a == "--max-time" ? o.max_time : o.max_wall) = uint64_t(*n);
-        } else {
-            return fehler("unknown option", a.c_str());
         }
+        const Option* opt = nullptr;
+        for (const Option& t : tabelle)
+            if (a == t.name) opt = &t;
+        if (!opt) return fehler("unknown option " + a);
+        const char* wert = nullptr;
+        if (!opt->wert.empty()) {
+            wert = i + 1 < argc ? argv[++i] : nullptr;
+            if (opt->erwartet.empty() && (!wert || !*wert)) return fehler("missing value for " + a);
+        }
+        if (!opt->setzen(o, wert ? wert : ""))
+            return fehler(a + " takes " + opt->erwartet + ", not" + (wert ? std::string(" ") + wert : ""));
     }
-    if (!o.headless && (!o.wav.empty() || o.max_time))
-        return fehler("--wav and --max-time go with --headless", nullptr);
-    if (!o.replay.empty() && !o.script.empty()) return fehler("--replay and --script both steer: give one", nullptr);
+    if (!o.headless && (!o.wav.empty() || o.max_time)) return fehler("--wav and --max-time go with --headless");
+    if (!o.replay.empty() && !o.script.empty()) return fehler("--replay and --script both steer: give one");
     if (!o.replay.empty() && (o.seed || o.sprache || o.nosound))
-        return fehler("--replay takes the seed, the language and the sound from the recording", nullptr);
+        return fehler("--replay takes the seed, the language and the sound from the recording");
     return -1;
 }

@@ -2,6 +2,7 @@
 // The command line of the program.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 // How the picture reaches the window: auto chooses gpu only on a real GPU.
@@ -35,10 +36,25 @@ struct Optionen {
 
 // The words of --renderer and the settings file: auto, cpu, gpu.
 std::optional<Renderer> renderer_namens(const std::string& wort);
-const char* renderer_wort(Renderer r);
-// The words of --language and the settings file: de, en.
+// The words of --language, the settings file and a recording, in the order
+// of Sprache: de, en. Every list of the editions is made from this one.
 std::optional<Sprache> sprache_namens(const std::string& wort);
 const char* sprache_wort(Sprache s);
+std::span<const char* const> sprachen();
+
+// One option of the command line: its name, the word for its value ("" a
+// switch), its words for --help (a line each), what it sets, and what a
+// bad value is told it takes ("" when any non-empty value will do).
+struct Option {
+    std::string name, wert, hilfe;
+    bool (*setzen)(Optionen& o, const char* wert);
+    std::string erwartet;
+};
+// Every option, in the order --help lists them; the README, the man page
+// and the web page's address options are checked against it.
+std::span<const Option> optionen_tabelle();
+// --help's list of the options, from "zelmor [options]" to "--help, --version".
+std::string optionen_uebersicht();
 
 // Returns -1 to go on, or an exit code (after --help, --version or bad usage).
 int optionen_lesen(int argc, char** argv, Optionen& o);

@@ -15,6 +15,7 @@ Spielkunde kunde = {
     [] { return std::string(); },
     [] { return std::string(); },
     [] { return true; },
+    [](int16_t&, int16_t&) { return false; },
 };
 
 }  // namespace

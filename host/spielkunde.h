@@ -38,6 +38,11 @@ struct Spielkunde {
     // carried out between two screens that take input.
     std::string (*pruefstand)();
     bool (*ruht)();
+    // A finger's tap at (x, y) on the screen shown now: moved onto the box
+    // it means (a menu row, just beside a question's button), where the
+    // screen waits for that box's click; false when it means none and
+    // acts where it lands.
+    bool (*getippt)(int16_t& x, int16_t& y);
 };
 
 // Until main hands the game's over: a game of no screens and no files.

@@ -1,8 +1,8 @@
 #pragma once
 // Driving the machine from outside, as a hand at the mouse and the keys
 // would (the automation): a steering registered at start acts whenever
-// machine time passes, moves the pointer (host/zeiger.h) and presses the
-// port's keys (host/tasten.h).
+// machine time passes, hands pointer states and the port's keys to the
+// input owner (host/eingabe.h).
 #include <cstdint>
 
 struct Steuerschritt {
@@ -15,7 +15,9 @@ struct Steuerschritt {
 // holds the machine there until the input comes, rather than let time pass.
 using Steuerung = Steuerschritt (*)(uint64_t now, bool uhr_steht);
 
-// nullptr: none. A steering that is done is forgotten; then headless the
-// program ends, as nothing could move the pointer any more, and with a
-// window the window's mouse takes over.
-void steuerung_setzen(Steuerung s);
+// Up to four act side by side, in the order they came. One that is done
+// is forgotten; when the last is done, headless the program ends, as
+// nothing could move the pointer any more, and with a window the window's
+// mouse takes over.
+void steuerung_anmelden(Steuerung s);
+void steuerung_abmelden(Steuerung s);

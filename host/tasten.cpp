@@ -6,34 +6,22 @@
 #include <iterator>
 
 #include "host/audio/lautstaerke.h"
-#include "host/aufnahme.h"
+#include "host/backend.h"
 #include "host/bildschirmfoto.h"
-#include "host/eingabe.h"
-#include "pc/uhr.h"
 
 namespace {
 
-constexpr uint64_t meldedauer_ms = 2000;
 constexpr int lautstaerke_schritt = 10;
 
-int vollbild_wechsel = 0;
-std::string meldung;
-bool meldung_neu = false;
-uint64_t meldung_seit = 0;
-
-void melden(std::string text) {
-    meldung = std::move(text);
-    meldung_neu = true;
-}
-
-// M, + and -, said in the title; without any music there is nothing to set.
+// M, + and -; without any music there is nothing to set.
 void lautstaerke_taste(Taste t) {
-    if (!musik_da()) return melden("no music");
+    if (!musik_da()) return backend().melden("no music");
     if (t == Taste::m)
         stumm_umschalten();
     else
         lautstaerke_setzen(lautstaerke() + (t == Taste::plus ? lautstaerke_schritt : -lautstaerke_schritt));
-    melden(stumm() ? "muted" : "volume " + std::to_string(lautstaerke()) + "%");
+    backend().lautstaerke_geaendert();
+    backend().melden(stumm() ? "muted" : "volume " + std::to_string(lautstaerke()) + "%");
 }
 
 // F12: the picture into the next free zelmor-NNNN.png of the shots folder.
@@ -48,14 +36,15 @@ void bildschirmfoto() {
         if (bild_speichern(name)) {
             std::printf("%s\n", pfad.c_str());
             std::fflush(stdout);
-            melden(name);
+            backend().melden(name);
+            backend().bild_gespeichert(pfad, name);
         } else {
-            melden(std::string("cannot save ") + name);
+            backend().melden(std::string("cannot save ") + name);
         }
         return;
     }
     std::fprintf(stderr, "zelmor: no free screenshot name in %s\n", fotoordner().c_str());
-    melden("no free screenshot name");
+    backend().melden("no free screenshot name");
 }
 
 constexpr const char* tasten_woerter[] = {"esc", "space", "m", "plus", "minus", "f11", "f12"};
@@ -71,44 +60,17 @@ std::optional<Taste> taste_namens(const std::string& name) {
 
 const char* taste_wort(Taste t) { return tasten_woerter[size_t(t)]; }
 
-void taste_druecken(Taste t, bool foto) {
-    // Esc and Space reach the game as what they stand for, the input queue
-    // records that; the others act on the port alone.
-    if (t != Taste::esc && t != Taste::space) aufnahme_taste(t);
+void tasten_wirken(Taste t, bool foto) {
     switch (t) {
-    case Taste::esc:
-    case Taste::space: eingabe_taste(uhr_us(), t); break;
     case Taste::m:
     case Taste::plus:
     case Taste::minus: lautstaerke_taste(t); break;
-    case Taste::f11: ++vollbild_wechsel; break;
+    case Taste::f11: backend().vollbild_wechseln(); break;
     case Taste::f12:
         if (foto) bildschirmfoto();
         break;
+    // Clicks, which the input owner makes of them.
+    case Taste::esc:
+    case Taste::space: break;
     }
-}
-
-bool vollbild_wechsel_abholen() {
-    if (vollbild_wechsel == 0) return false;
-    --vollbild_wechsel;
-    return true;
-}
-
-bool fenstertitel(uint64_t jetzt, std::string& titel) {
-    if (meldung_neu) {
-        meldung_seit = jetzt;
-        meldung_neu = false;
-    }
-    bool mit = !meldung.empty() && jetzt - meldung_seit < meldedauer_ms;
-    if (!mit && titel == "ZELMOR") return false;
-    std::string soll = mit ? "ZELMOR - " + meldung : "ZELMOR";
-    if (soll == titel) return false;
-    titel = soll;
-    return true;
-}
-
-void tasten_zuruecksetzen() {
-    vollbild_wechsel = 0;
-    meldung.clear();
-    meldung_neu = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The port's own keys (the game itself reads only the mouse) and what each
-// does on the screen the program shows. The window's keys and the script
-// command `key` both come here, so that a script does what the key does.
+// The port's own keys (the game itself reads only the mouse). The window's
+// keys, the page's and a script's `key` come to the input owner
+// (host/eingabe.h), which turns Esc and Space into the clicks they stand
+// for; the others act on the port here.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +11,8 @@ enum class Taste : uint8_t { esc, space, m, plus, minus, f11, f12 };
 
 std::optional<Taste> taste_namens(const std::string& name);  // esc space m plus minus f11 f12
 const char* taste_wort(Taste t);
-// Without foto F12 saves no picture: a replay's, whose picture was saved
-// when it was recorded.
-void taste_druecken(Taste t, bool foto = true);
 
-// F11 asked the window to switch fullscreen (headless nobody asks).
-bool vollbild_wechsel_abholen();
-
-// The window's title: "ZELMOR", or for two seconds what the last key did
-// (the volume, the screenshot's name). Sets titel and returns true when
-// the title to show is not titel.
-bool fenstertitel(uint64_t jetzt_ms, std::string& titel);
-
-void tasten_zuruecksetzen();
+// M mutes, + and - set the volume, F11 switches fullscreen, F12 saves the
+// picture (not without foto: a replay's, saved when it was recorded); what
+// they did is said to the backend (host/backend.h).
+void tasten_wirken(Taste t, bool foto = true);

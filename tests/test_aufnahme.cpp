@@ -13,6 +13,7 @@
 #include "game/zustand.h"
 #include "graphics/seiten.h"
 #include "host/aufnahme.h"
+#include "host/eingabe.h"
 #include "media/maus.h"
 #include "pc/uhr.h"
 #include "programm.h"
@@ -164,6 +165,7 @@ TEST(Aufnahme, JedeAbfrageBekommtInDerWiedergabeDasselbe) {
         o.record = temp_datei("eingabe.rec", "");
         testlauf_starten(o);
         aufnahme_starten(o);
+        eingabe_beobachten(&aufnahme_beobachter);
         const auto original = spielen(saat);
         ASSERT_TRUE(aufnahme_beenden(true));
         testlauf_beenden();

@@ -36,7 +36,7 @@ TEST(Echtzeit, KurzeWartenLaufenBisZumTickVorLangeNicht) {
         SCOPED_TRACE(f.was);
         Echtzeituhr u = bei(f.start);
         EXPECT_EQ(u.schritt(f.ziel, f.echt, f.kurz), f.schlaf);
-        EXPECT_EQ(u.jetzt(), f.m);
+        EXPECT_EQ(u.maschinenzeit(), f.m);
     }
 }
 
@@ -58,18 +58,18 @@ TEST(Echtzeit, NachStillstandKeineAufholjagd) {
     EXPECT_EQ(u.schritt(1000, 0, true), 0u);
     // Five seconds later a pause of 300 ms lasts 300 ms of real time.
     uint64_t schlaf = u.schritt(301000, 5000000, false);
-    EXPECT_EQ(u.jetzt(), 1000u);
+    EXPECT_EQ(u.maschinenzeit(), 1000u);
     EXPECT_GT(schlaf, 5000000u);
     uint64_t echt = 5000000;
     while ((schlaf = u.schritt(301000, echt, false)) != 0) echt = schlaf;
     EXPECT_EQ(echt, 5300000u);
-    EXPECT_EQ(u.jetzt(), 301000u);
+    EXPECT_EQ(u.maschinenzeit(), 301000u);
 }
 
 // The skipped rest of the intro: machine time jumps, real time goes along.
 TEST(Echtzeit, SprungNimmtDieEchteZeitMit) {
     Echtzeituhr u;
     u.springen(20000000);
-    EXPECT_EQ(u.jetzt(), 20000000u);
+    EXPECT_EQ(u.maschinenzeit(), 20000000u);
     EXPECT_EQ(u.schritt(20000500, 100, true), 0u) << "the poll after the jump runs as if no time were missing";
 }

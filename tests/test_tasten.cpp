@@ -219,42 +219,6 @@ TEST(Tasten, LautstaerketastenSkalierenDieMusik) {
     }
 }
 
-using Titel = Testmaschine;
-
-TEST_F(Titel, SagtZweiSekundenLangWasEineTasteTat) {
-    testlauf_beenden();
-    starten("", true);
-    std::string titel = "ZELMOR";
-    EXPECT_FALSE(fenstertitel(0, titel));
-    taste_druecken(Taste::minus);
-    EXPECT_TRUE(fenstertitel(5000, titel));
-    EXPECT_EQ(titel, "ZELMOR - volume 70%");
-    EXPECT_FALSE(fenstertitel(6999, titel));
-    EXPECT_TRUE(fenstertitel(7000, titel));
-    EXPECT_EQ(titel, "ZELMOR");
-    taste_druecken(Taste::m);
-    EXPECT_TRUE(fenstertitel(8000, titel));
-    EXPECT_EQ(titel, "ZELMOR - muted");
-    taste_druecken(Taste::m);
-    EXPECT_TRUE(fenstertitel(8500, titel));
-    EXPECT_EQ(titel, "ZELMOR - volume 70%");
-    EXPECT_TRUE(fenstertitel(10500, titel));
-    EXPECT_EQ(titel, "ZELMOR");
-}
-
-// Without a sound output there is no music whose volume the keys could set.
-TEST_F(Titel, OhneMusikSagenDieLautstaerketastenDas) {
-    const int vorher = lautstaerke();
-    for (Taste t : {Taste::m, Taste::plus, Taste::minus}) {
-        std::string titel = "ZELMOR";
-        taste_druecken(t);
-        EXPECT_TRUE(fenstertitel(1000, titel));
-        EXPECT_EQ(titel, "ZELMOR - no music");
-        EXPECT_EQ(lautstaerke(), vorher);
-        EXPECT_FALSE(stumm());
-    }
-}
-
 // F12 and `shot` on the text screen write it as the window shows it; F12
 // finds the next free name and says it on standard output.
 TEST(Tasten, BilderDesTextschirmsUndDesSpiels) {

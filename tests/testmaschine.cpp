@@ -11,12 +11,12 @@
 #include "media/maus.h"
 #include "wissen/kunde.h"
 
-void testlauf_starten(Optionen& o, std::string (*zustand)()) {
+void testlauf_starten(Optionen& o, std::string (*zustand)(), Traegerbau traegerbau) {
     schirm(Schirm::text);  // as a program starts
     klickwarten = 0;
     Spielkunde kunde = spielkunde_des_spiels();
     kunde.zustand = zustand;
-    maschine_starten(o, kunde, nullptr);
+    maschine_starten(o, kunde, traegerbau);
     if (!o.script.empty()) skript_starten(o.script);
 }
 

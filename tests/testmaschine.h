@@ -10,7 +10,8 @@
 
 // The machine started as main starts it, steered by the script o.script
 // names; zustand stands in for the game's fields of a `state` line.
-void testlauf_starten(Optionen& o, std::string (*zustand)() = spiel_zustand);
+// With a host (traegerbau), the real-time driver carries it.
+void testlauf_starten(Optionen& o, std::string (*zustand)() = spiel_zustand, Traegerbau traegerbau = nullptr);
 // Script and machine stopped as main stops them; false when an output
 // file could not be finished.
 bool testlauf_beenden();

@@ -1,11 +1,11 @@
 #pragma once
-// The click areas the port's keys stand for, in screen pixels, as the
-// game's code tests them: "ENDE" in the menu, "NEIN" in a question,
-// "ABBRUCH" on the game's panel.
+// A place on the game's screen, in screen pixels.
 #include <cstdint>
 
 struct Knopf {
     int16_t x, y;
 };
 
-inline constexpr Knopf ende_knopf{187, 175}, nein_knopf{110, 133}, abbruch_knopf{280, 190};
+// The corner of the panel's abort area where the pointer, held at x 310
+// and y 191 at most, still lands.
+inline constexpr Knopf abbruch_knopf{280, 190};

@@ -1,6 +1,7 @@
 #include "wissen/kunde.h"
 
 #include "game/zustand.h"
+#include "wissen/bereiche.h"
 #include "wissen/schirme.h"
 #include "wissen/tasten.h"
 
@@ -24,6 +25,15 @@ bool eigener_zeiger() {
     }
 }
 
+bool getippt(int16_t& x, int16_t& y) {
+    const auto k = kasten_fuer_finger(schirm_jetzt(), x, y);
+    if (!k) return false;
+    const Knopf p = kasten_punkt(*k);
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
 }  // namespace
 
 Spielkunde spielkunde_des_spiels() {
@@ -38,5 +48,6 @@ Spielkunde spielkunde_des_spiels() {
         spiel_zustand,
         spiel_pruefstand,
         [] { return schirm_jetzt() != Schirm::busy; },
+        getippt,
     };
 }

@@ -2,6 +2,7 @@
 
 #include "game/zustand.h"
 #include "media/maus.h"
+#include "wissen/bereiche.h"
 #include "wissen/knoepfe.h"
 #include "wissen/schirme.h"
 
@@ -23,8 +24,8 @@ Tastenklick tastenklick(Taste t) {
     if (t != Taste::esc) return {};
     switch (s) {
     case Schirm::intro: return {Tastenklick::vorspann_ende};
-    case Schirm::menu: return dort(ende_knopf);
-    case Schirm::dialog: return dort(nein_knopf);
+    case Schirm::menu: return dort(kasten_punkt(Kasten::ende));
+    case Schirm::dialog: return dort(kasten_punkt(Kasten::nein));
     case Schirm::game: return dort(abbruch_knopf);
     // The question comes once the computer has moved.
     case Schirm::computer: return {Tastenklick::spaeter};

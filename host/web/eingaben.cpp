@@ -1,30 +1,21 @@
 #include "host/web/eingaben.h"
 
-#include <dirent.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <optional>
-#include <set>
-#include <string>
 #include <string_view>
-#include <utility>
 
-#include "host/bildschirmfoto.h"
-#include "host/eingabe.h"
-#include "host/tasten.h"
+#include "host/antrieb.h"
 #include "host/web/js.h"
-#include "pc/uhr.h"
 #include "pc/video.h"
 
 namespace {
 
 const char* const leinwand = "#leinwand";
 
-bool taste = false;
 uint16_t gehalten = 0;        // mouse buttons pressed on the canvas, not yet released
 long finger = -1;             // the touch that acts as the pointer
-std::set<std::string> angeboten;  // F12's pictures already downloaded
 
 struct Punkt {
     int16_t x, y;
@@ -50,10 +41,9 @@ EM_BOOL maus_runter(int, const EmscriptenMouseEvent* e, void*) {
     const Punkt p = punkt(double(e->clientX), double(e->clientY));
     const uint16_t k = knopf(e->button);
     if (!p.drin || !k) return EM_FALSE;
-    eingabe_bewegen(uhr_us(), p.x, p.y);
-    eingabe_druecken(uhr_us(), k);
+    antrieb_bewegen(p.x, p.y);
+    antrieb_druecken(k);
     gehalten |= k;
-    taste = true;
     return EM_TRUE;
 }
 
@@ -64,20 +54,20 @@ EM_BOOL maus_hoch(int, const EmscriptenMouseEvent* e, void*) {
     const uint16_t k = knopf(e->button);
     if (!(gehalten & k)) return EM_FALSE;
     const Punkt p = punkt(double(e->clientX), double(e->clientY));
-    eingabe_bewegen(uhr_us(), p.x, p.y);
-    eingabe_loslassen(uhr_us(), k);
+    antrieb_bewegen(p.x, p.y);
+    antrieb_loslassen(k);
     gehalten = uint16_t(gehalten & ~k);
     return EM_FALSE;
 }
 
 EM_BOOL maus_bewegt(int, const EmscriptenMouseEvent* e, void*) {
     const Punkt p = punkt(double(e->clientX), double(e->clientY));
-    if (p.drin || gehalten) eingabe_bewegen(uhr_us(), p.x, p.y);
+    if (p.drin || gehalten) antrieb_bewegen(p.x, p.y);
     return EM_FALSE;
 }
 
-// One finger is the pointer: it moves it, presses at its first touch and
-// releases when it lifts.
+// One finger is the pointer: it moves it, presses at its first touch (on
+// the box a tap means, host/spielkunde.h) and releases when it lifts.
 EM_BOOL beruehrt(int art, const EmscriptenTouchEvent* e, void*) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
@@ -85,12 +75,13 @@ EM_BOOL beruehrt(int art, const EmscriptenTouchEvent* e, void*) {
         if (art == EMSCRIPTEN_EVENT_TOUCHSTART && finger < 0) finger = t.identifier;
         if (t.identifier != finger) continue;
         const Punkt p = punkt(double(t.clientX), double(t.clientY));
-        eingabe_bewegen(uhr_us(), p.x, p.y);
         if (art == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            eingabe_druecken(uhr_us(), 1);
-            taste = true;
-        } else if (art == EMSCRIPTEN_EVENT_TOUCHEND || art == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-            eingabe_loslassen(uhr_us(), 1);
+            antrieb_tippen(p.x, p.y);
+            continue;
+        }
+        antrieb_bewegen(p.x, p.y);
+        if (art == EMSCRIPTEN_EVENT_TOUCHEND || art == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            antrieb_loslassen(1);
             finger = -1;
         }
     }
@@ -113,35 +104,17 @@ std::optional<Taste> seitentaste(const EmscriptenKeyboardEvent& k) {
     return std::nullopt;
 }
 
-// F12's new pictures in the shots folder, each offered as a download.
-void fotos_anbieten() {
-    const std::string& ordner = fotoordner();
-    DIR* d = opendir(ordner.c_str());
-    if (!d) return;
-    while (dirent* e = readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.rfind("zelmor-", 0) != 0 || !angeboten.insert(name).second) continue;
-        seite_herunterladen((ordner + "/" + name).c_str(), name.c_str());
-    }
-    closedir(d);
-}
-
+// Any key counts for the text screen's wait; of the port's keys, F11 is
+// handled within the player's key, where the browser allows fullscreen.
 EM_BOOL taste_runter(int, const EmscriptenKeyboardEvent* e, void*) {
     const std::optional<Taste> t = seitentaste(*e);
-    // Any other key, and Esc or Space too, is also a key for the text screen's wait.
-    if (!e->repeat && t != Taste::f11 && t != Taste::f12) taste = true;
-    if (!t) return EM_FALSE;
-    if (!e->repeat || t == Taste::plus || t == Taste::minus) taste_druecken(*t);
-    // Still within the player's key: the browser allows fullscreen now.
-    if (vollbild_wechsel_abholen()) seite_vollbild_wechseln();
-    if (t == Taste::f12) fotos_anbieten();
-    return EM_TRUE;
+    antrieb_taste(t, e->repeat);
+    return t ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace
 
 void eingaben_anmelden() {
-    taste = false;
     gehalten = 0;
     finger = -1;
     const char* seite = EMSCRIPTEN_EVENT_TARGET_WINDOW;
@@ -156,5 +129,3 @@ void eingaben_anmelden() {
 }
 
 void eingaben_abmelden() { emscripten_html5_remove_all_event_listeners(); }
-
-bool eingaben_taste_abholen() { return std::exchange(taste, false); }

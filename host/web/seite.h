@@ -1,8 +1,7 @@
 #pragma once
-// The backend in a web page: real time under the browser's event loop
-// (the program's waits yield to it), the page's canvas, pointer, touch
-// and keys, and Web Audio. nullptr after saying why when the page has no
-// canvas for the picture.
-#include "host/backend.h"
+// The web page: the host of the real-time driver in a browser, over its
+// canvas, pointer, touch and keys, and Web Audio. nullptr after saying
+// why when the page has no canvas for the picture.
+#include "host/traeger.h"
 
-std::unique_ptr<Backend> backend_seite(Optionen o);
+std::unique_ptr<Traeger> seite_oeffnen(const Optionen& o);

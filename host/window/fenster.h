@@ -1,7 +1,7 @@
 #pragma once
-// The backend with a window (SDL2): real time, the window's mouse and
-// keys, the sound card. The settings file fills in what o leaves open.
-// nullptr after saying why when there is no display.
-#include "host/backend.h"
+// The window (SDL2): the host of the real-time driver on the desktop. The
+// settings file fills in what o leaves open. nullptr after saying why when
+// there is no display.
+#include "host/traeger.h"
 
-std::unique_ptr<Backend> backend_fenster(Optionen o);
+std::unique_ptr<Traeger> fenster_oeffnen(const Optionen& o);

@@ -1,17 +1,12 @@
 #include "host/window/fensterhilfe.h"
 
 #include <algorithm>
-#include <string>
 
-#include "host/spielkunde.h"
 #include "host/window/einstellungen.h"
 #include "host/window/vollbild.h"
 #include "pc/video.h"
 
 namespace {
-
-std::string titel = "ZELMOR";
-int zeiger_gezeigt = -1;  // as last set: 0 hidden, 1 shown, -1 not yet
 
 // At least a corner of the window must lie on a display now; a display
 // that was there when it was remembered may be gone.
@@ -51,8 +46,6 @@ FensterStart fenster_start(const Optionen& o) {
         s.y = *o.fenster_y;
     }
     begrenzen(s);
-    titel = "ZELMOR";
-    zeiger_gezeigt = -1;
     return s;
 }
 
@@ -89,19 +82,4 @@ std::optional<Taste> fenstertaste(const SDL_KeyboardEvent& k) {
     default: break;
     }
     return std::nullopt;
-}
-
-bool fenster_pflegen(SDL_Window* f, bool zeiger_ueber_bild) {
-    bool gewechselt = vollbild_wechsel_abholen();
-    if (gewechselt) {
-        vollbild_setzen(f, !vollbild_an(f));
-        fenster_merken(f);
-    }
-    if (fenstertitel(SDL_GetTicks64(), titel)) SDL_SetWindowTitle(f, titel.c_str());
-    int zeigen = !zeiger_ueber_bild || !spielkunde().eigener_zeiger();
-    if (zeigen != zeiger_gezeigt) {
-        SDL_ShowCursor(zeigen ? SDL_ENABLE : SDL_DISABLE);
-        zeiger_gezeigt = zeigen;
-    }
-    return gewechselt;
 }

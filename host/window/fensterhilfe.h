@@ -1,6 +1,5 @@
 #pragma once
-// The window's share of the port's own comforts: its keys, its title, the
-// system pointer over the picture, and the size and place it remembers.
+// The window's keys, and the size and place it remembers.
 #include <SDL.h>
 
 #include <optional>
@@ -21,7 +20,3 @@ FensterStart fenster_start(const Optionen& o);
 void fenster_anfang_merken(SDL_Window* f, bool vollbild);
 void fenster_merken(SDL_Window* f);
 std::optional<Taste> fenstertaste(const SDL_KeyboardEvent& k);
-// Called as events are handled: fullscreen asked for by F11, the title,
-// and the system pointer, shown over the picture only where the game
-// draws no pointer of its own. True when fullscreen was switched.
-bool fenster_pflegen(SDL_Window* f, bool zeiger_ueber_bild);

@@ -1,2 +1,2 @@
 // The PC reaching for what carries it: must not build.
-#include "host/zeiger.h"
+#include "host/eingabe.h"
