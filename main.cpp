@@ -7,8 +7,10 @@
 #include "host/eingabe.h"
 #include "host/maschine.h"
 #include "host/signale.h"
+#include "netz/partie/partie.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
+#include "wissen/partie.h"
 #include "ziel.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         if (!o.replay.empty()) aufnahme_kopf_lesen(o);
         ziel_vorbereiten(o);
         maschine_starten(o, spielkunde_des_spiels(), ziel_traeger);
+        // A game over the network makes its seed with the other side first.
+        if (!o.netz.empty()) partie_starten(o, partiekunde_des_spiels(), ziel_leitung);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         // A script file is read whole first: it may be the file recorded into.
         if (!o.replay.empty()) skript_starten(o.replay, true, fotos);
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
         code = e.code;
     }
     code = erstes_ende(code);
+    if (const int partie = partie_beenden(); partie >= 0 && code == 0) code = partie;
     // Output files that could not be finished are the run's failure.
     if (!aufnahme_beenden(spiel_zu_ende) && code != 2) code = 4;
     skript_beenden();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/traeger.h"
+#include "netz/leitung.h"
 #include "host/optionen.h"
 
 // Before the machine starts: fills in what the target knows of the player
@@ -13,5 +14,8 @@
 void ziel_vorbereiten(Optionen& o);
 // The target's host in real time.
 std::unique_ptr<Traeger> ziel_traeger(const Optionen& o);
+// The target's line to an MQTT broker; nullptr, with the reason, when the
+// address is none it can reach.
+std::unique_ptr<Leitung> ziel_leitung(const std::string& url, std::string& fehler);
 // The program's end with its exit code: main's return value.
 int ziel_ende(int code);

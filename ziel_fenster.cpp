@@ -1,6 +1,7 @@
 // The desktop program: a window (SDL2) and its settings file.
 #include "host/window/einstellungen.h"
 #include "host/window/fenster.h"
+#include "netz/leitung_mosquitto.h"
 #include "ziel.h"
 
 void ziel_vorbereiten(Optionen& o) {
@@ -10,5 +11,9 @@ void ziel_vorbereiten(Optionen& o) {
 }
 
 std::unique_ptr<Traeger> ziel_traeger(const Optionen& o) { return fenster_oeffnen(o); }
+
+std::unique_ptr<Leitung> ziel_leitung(const std::string& url, std::string& fehler) {
+    return leitung_mosquitto(url, fehler);
+}
 
 int ziel_ende(int code) { return code; }

@@ -33,7 +33,7 @@ bool eilt = false;
 uint32_t eil_abfragen = 0;
 bool irgendeine = false;  // a key since the text screen last asked
 const Beobachter* beobachter = nullptr;
-bool (*filter)(Zeiger neu) = nullptr;
+bool (*filter)(Zeiger neu, bool druck) = nullptr;
 uint16_t abgewiesen = 0;  // buttons held whose press the filter refused
 
 Eintrag& an(uint32_t i) { return schlange[(vorn + i) % platz]; }
@@ -98,14 +98,14 @@ void eingabe_bewegen(uint64_t t, int16_t x, int16_t y) {
     Zeiger z = zuletzt;
     z.x = x;
     z.y = y;
-    if ((z.x != zuletzt.x || z.y != zuletzt.y) && (!filter || filter(z))) einreihen(t, z);
+    if ((z.x != zuletzt.x || z.y != zuletzt.y) && (!filter || filter(z, false))) einreihen(t, z);
 }
 
 void eingabe_druecken(uint64_t t, uint16_t knoepfe) {
     Zeiger z = zuletzt;
     z.tasten = uint16_t(z.tasten | knoepfe);
     if (z.tasten == zuletzt.tasten) return;
-    if (filter && !filter(z)) {
+    if (filter && !filter(z, true)) {
         abgewiesen = uint16_t(abgewiesen | (z.tasten & ~zuletzt.tasten));
         return;
     }
@@ -125,7 +125,7 @@ void eingabe_fremd(uint64_t t, Zeiger z) {
     if (z.x != zuletzt.x || z.y != zuletzt.y || z.tasten != zuletzt.tasten) einreihen(t, z);
 }
 
-void eingabe_filtern(bool (*zulassen)(Zeiger neu)) {
+void eingabe_filtern(bool (*zulassen)(Zeiger neu, bool druck)) {
     filter = zulassen;
     abgewiesen = 0;
 }

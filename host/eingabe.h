@@ -30,9 +30,9 @@ void eingabe_loslassen(uint64_t t, uint16_t knoepfe);
 // which no filter holds back.
 void eingabe_fremd(uint64_t t, Zeiger z);
 // A filter of the player's input (the network part's): a move or a press
-// it refuses does not reach the queue, and a refused press takes its
-// release along. nullptr: everything passes.
-void eingabe_filtern(bool (*zulassen)(Zeiger neu));
+// (druck) it refuses does not reach the queue, and a refused press takes
+// its release along. nullptr: everything passes.
+void eingabe_filtern(bool (*zulassen)(Zeiger neu, bool druck));
 
 // One of the port's keys. Esc or Space: the click it stands for, if the
 // screen shown now waits for it (host/spielkunde.h); otherwise it is

@@ -85,6 +85,15 @@ const std::vector<Option> tabelle = {
      "a replay saves its recording's F12 pictures again only when given)",
      text<&Optionen::shots>, ""},
     {"--wav", "FILE", "headless: write the music that plays to a WAV file", text<&Optionen::wav>, ""},
+    {"--net", "URL",
+     "play the two-player game with someone on another machine, through the\n"
+     "MQTT broker at URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])",
+     text<&Optionen::netz>, ""},
+    {"--room", "CODE", "with --net: join the room CODE, or make one with 'new'", text<&Optionen::raum>, ""},
+    {"--away-limit", "S",
+     "with --net: after the other player has been away S seconds (default 300),\n"
+     "the game is this player's",
+     zahl<&Optionen::weg_grenze_s, 1, 86400>, "1..86400"},
     {"--max-time", "MS", "headless: end with exit code 3 after MS ms of machine time",
      zahl<&Optionen::max_time, 0, ms_hoechstens>, "milliseconds"},
     {"--max-wall", "MS", "end with exit code 3 after MS ms of wall time (a watchdog for scripted runs)",
@@ -172,5 +181,8 @@ int optionen_lesen(int argc, char** argv, Optionen& o) {
     if (!o.replay.empty() && !o.script.empty()) return fehler("--replay and --script both steer: give one");
     if (!o.replay.empty() && (o.seed || o.sprache || o.nosound))
         return fehler("--replay takes the seed, the language and the sound from the recording");
+    if (o.netz.empty() != o.raum.empty()) return fehler("--net and --room go together");
+    if (!o.netz.empty() && (!o.replay.empty() || o.seed))
+        return fehler("--net makes the seed with the other side: no --replay or --seed with it");
     return -1;
 }

@@ -30,6 +30,9 @@ struct Optionen {
     std::optional<uint64_t> max_time;
     std::optional<uint64_t> max_wall;
     std::optional<int> volume;             // --volume, else remembered, else the default
+    std::string netz;                      // the broker of a game over the network, "" none
+    std::string raum;                      // its room: "new", or a room's code
+    uint64_t weg_grenze_s = 300;           // the other side away this long: the game is the player's
     // The window's size and place as remembered (host/window/einstellungen.h).
     std::optional<int> fenster_breite, fenster_hoehe, fenster_x, fenster_y;
 };

@@ -5,11 +5,14 @@
 set -euo pipefail
 
 art=${1:-play}
-pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-dev libpng-dev libinih-dev nlohmann-json3-dev)
+pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-dev libpng-dev libinih-dev nlohmann-json3-dev
+  libmosquitto-dev nettle-dev)
 case $art in
   play) ;;
   test|messen)
     pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps libxtst-dev)
+    # Games over the network against a broker of the tests' own, driven from Python.
+    pakete+=(mosquitto mosquitto-clients python3)
     # The install checks and the Debian package (cpack, lintian).
     pakete+=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
     # scripts/messen.sh's probe sees the window's pictures by the X
