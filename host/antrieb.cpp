@@ -43,9 +43,13 @@ public:
     void laufen_bis(uint64_t ziel) override {
         if (messen) schirm_melden();
         // The rest of the intro being skipped: its time passes at once and
-        // nothing of it is shown; the music plays on in real time.
-        if (eingabe_eilt()) {
-            if (traeger->echt() >= zug_echt + tick_us) zug(0);
+        // nothing of it is shown; the music plays on in real time. So does
+        // a game being caught up with, shown once a refresh.
+        if (eingabe_eilt() || eilend) {
+            if (traeger->echt() >= zug_echt + tick_us) {
+                if (eilend) zeigen();
+                zug(0);
+            }
             return uhr.springen(ziel);
         }
         const bool kurz = uhr.kurz(ziel);
@@ -84,6 +88,8 @@ public:
         zeigen();
         zug(traeger->echt() + us);
     }
+
+    void eilen(bool an) override { eilend = an; }
 
     void hinweisen(const std::string& text) override {
         if (text == hinweis) return;
@@ -185,6 +191,7 @@ private:
     int gemeldet = 0;
     bool messen = false;
     int gemeldeter_schirm = -1;
+    bool eilend = false;
 };
 
 }  // namespace

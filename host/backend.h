@@ -31,6 +31,10 @@ public:
     // on (for the other side of a game over the network). A clock of its
     // own that stands still needs no such thing.
     virtual void innehalten(uint64_t /*us*/) {}
+    // Machine time runs as fast as the program can go, as on a clock of
+    // its own, while eilen holds (a side catching up with a game over the
+    // network); the host still gets a picture and its turn once a refresh.
+    virtual void eilen(bool /*an*/) {}
 
     // The comforts: a short message (a key's effect, a picture's name),
     // the volume changed (host/audio/lautstaerke.h), fullscreen switched,

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -27,10 +28,13 @@ bool wirtzeichen(char c) {
 
 bool ist_loopback(const std::string& w) { return w == "localhost" || w.starts_with("127.") || w == "::1"; }
 
-// Why libmosquitto gave up, in words.
+// Why libmosquitto gave up, in words, without its full stop.
 std::string grund(int rc) {
-    if (rc == MOSQ_ERR_ERRNO) return std::strerror(errno);
-    return rc >= 0x80 ? mosquitto_reason_string(rc) : mosquitto_strerror(rc);
+    std::string g = rc == MOSQ_ERR_ERRNO ? std::strerror(errno)
+                    : rc >= 0x80         ? mosquitto_reason_string(rc)
+                                         : mosquitto_strerror(rc);
+    if (g.ends_with('.')) g.pop_back();
+    return g;
 }
 
 const char* umgebung(const char* name) {
@@ -73,7 +77,7 @@ public:
             if (kennung.empty()) return {};
             if (Uhr::now() < naechster_versuch) std::this_thread::sleep_until(std::min(ende, naechster_versuch));
             if (Uhr::now() >= naechster_versuch) versuchen();
-            return std::move(eingang);
+            return std::exchange(eingang, {});
         }
         auto warten = ende;
         if (versuch_laeuft) warten = std::min(warten, versuch_beginn + std::chrono::milliseconds(wahl.antwort_ms));
@@ -91,7 +95,7 @@ public:
             verloren("it does not answer");
             schliessen();
         }
-        return std::move(eingang);
+        return std::exchange(eingang, {});
     }
 
     bool verbunden() const override { return verbunden_; }
@@ -136,9 +140,16 @@ private:
             mosquitto_property_free_all(&eig);
         const char* nutzer = umgebung("ZELMOR_NET_USER");
         if (nutzer) mosquitto_username_pw_set(m, nutzer, umgebung("ZELMOR_NET_PASSWORD"));
+        // The broker's certificate is verified, and its name; without that
+        // no connection is made, rather than one in the clear.
         if (adresse.tls) {
-            mosquitto_tls_set(m, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
-            mosquitto_tls_opts_set(m, 1, nullptr, nullptr);  // the broker's certificate is verified
+            int rc = mosquitto_tls_set(m, nullptr, "/etc/ssl/certs", nullptr, nullptr, nullptr);
+            if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_opts_set(m, 1, nullptr, nullptr);
+            if (rc != MOSQ_ERR_SUCCESS) {
+                verloren("TLS cannot be set up (" + grund(rc) + ")");
+                schliessen();
+                return;
+            }
         }
         mosquitto_connect_v5_callback_set(m, [](mosquitto*, void* d, int rc, int, const mosquitto_property*) {
             static_cast<Mosquittoleitung*>(d)->verbunden_bei(rc);
@@ -149,7 +160,8 @@ private:
             });
         mosquitto_disconnect_v5_callback_set(m, [](mosquitto*, void* d, int rc, const mosquitto_property*) {
             auto* l = static_cast<Mosquittoleitung*>(d);
-            if (rc != 0) l->verloren(grund(rc));
+            // A refusal already said why.
+            if (rc != 0 && !l->fehler_gesetzt) l->verloren(grund(rc));
             l->verbunden_ = false;
         });
         mosquitto_publish_v5_callback_set(m, [](mosquitto*, void* d, int mid, int, const mosquitto_property*) {

@@ -13,6 +13,10 @@ constexpr uint32_t verfall_s = 86400;  // an abandoned room leaves nothing for e
 constexpr auto wiederholung = std::chrono::seconds(1);
 constexpr size_t wartend_max = 4096;   // a restart gets a seat's whole history back, in any order
 constexpr uint32_t auf_einmal = 256;   // events sent again at once
+constexpr size_t puffer_max = 4 * wartend_max;  // messages before the broker has sent all it kept
+// Lines about dropped messages: a flood of senders could otherwise fill
+// standard error.
+constexpr size_t genannt_max = 100;
 
 const char* name(Sitz s) { return s == Sitz::a ? "a" : "b"; }
 
@@ -103,7 +107,7 @@ void Raum::arbeiten(int ms) {
     auto bis = Netzuhr::now() + std::chrono::milliseconds(ms);
     if (leitung->verbunden()) {
         if (!aufgeholt_) bis = std::min(bis, marke_um + wiederholung);
-        if (eigene().quittiert < eigene().ereignisse.size()) bis = std::min(bis, gesendet_um + wiederholung);
+        if (wiederholen_faellig()) bis = std::min(bis, gesendet_um + wiederholung);
         if (suche_bis) bis = std::min(bis, *suche_bis);
     }
     const auto warten = std::chrono::ceil<std::chrono::milliseconds>(bis - Netzuhr::now()).count();
@@ -130,7 +134,7 @@ void Raum::arbeiten(int ms) {
     const auto jetzt = Netzuhr::now();
     if (!aufgeholt_ && jetzt - marke_um >= wiederholung) markieren();
     if (suche_bis && jetzt >= *suche_bis) return scheitern("there is no room " + code_ + " on this broker");
-    if (eigene().quittiert < eigene().ereignisse.size() && jetzt - gesendet_um >= wiederholung) wiederholen(16);
+    if (wiederholen_faellig() && jetzt - gesendet_um >= wiederholung) wiederholen(16);
     if (gehend) abschliessen();
 }
 
@@ -151,11 +155,16 @@ uint32_t Raum::senden(Ereignis e) {
     // What the other side would drop is not sent.
     std::string grund;
     if (!nachricht_lesen(nachricht_thema(n), nachricht_inhalt(n), grund)) return 0;
-    s.ereignisse.push_back(e);
+    eintragen(n);
+    return e.n;
+}
+
+void Raum::eintragen(const Nachricht& n) {
+    Seite& s = eigene();
+    s.ereignisse.push_back(n.ereignis);
     s.gereicht = uint32_t(s.ereignisse.size());
     schicken(n);
     gesendet_um = Netzuhr::now();
-    return e.n;
 }
 
 void Raum::verlassen() {
@@ -167,16 +176,10 @@ void Raum::verlassen() {
         beendet_ = true;
         return;
     }
-    Seite& s = eigene();
-    Ereignis e;
-    e.art = Ereignis::Art::verlassen;
-    e.n = uint32_t(s.ereignisse.size()) + 1;
-    s.ereignisse.push_back(e);
-    s.gereicht = uint32_t(s.ereignisse.size());
     Nachricht n = nachricht(Nachricht::Art::ereignis);
-    n.ereignis = e;
-    schicken(n);
-    gesendet_um = Netzuhr::now();
+    n.ereignis.art = Ereignis::Art::verlassen;
+    n.ereignis.n = uint32_t(eigene().ereignisse.size()) + 1;
+    eintragen(n);
     gehend = true;
     Nachricht st = nachricht(Nachricht::Art::stand);
     st.stand = Stand::gegangen;
@@ -198,7 +201,14 @@ void Raum::scheitern(const std::string& satz) {
 }
 
 void Raum::nennen(const std::string& satz) {
-    if (genannt.insert(satz).second) wahl.melden(satz);
+    if (verstummt || genannt.count(satz)) return;
+    if (genannt.size() == genannt_max) {
+        verstummt = true;
+        wahl.melden("room " + code_ + ": more messages dropped, not named");
+        return;
+    }
+    genannt.insert(satz);
+    wahl.melden(satz);
 }
 
 void Raum::fremd(const Nachricht& n) {
@@ -259,8 +269,9 @@ void Raum::empfangen(const Botschaft& b) {
         if (n->sid == sid_ && !aufgeholt_) aufholen_fertig();
         return;
     }
-    if (!aufgeholt_) puffer.push_back(*n);
-    else verarbeiten(*n);
+    if (aufgeholt_) verarbeiten(*n);
+    else if (puffer.size() < puffer_max) puffer.push_back(*n);
+    else nennen("room " + code_ + ": too many messages before it was read; dropped");
 }
 
 void Raum::aufholen_fertig() {
@@ -441,7 +452,7 @@ void Raum::aufdecken() {
 
 void Raum::saat_pruefen() {
     Seite& o = andere();
-    if (saat_ || !o.geheimnis || !o.zusage) return;
+    if (saat_ || !sitz_sicher || !o.geheimnis || !o.zusage) return;
     if (zusage(*o.geheimnis) != *o.zusage)
         return scheitern("out of step in room " + code_ + ": the other side's number does not match its commitment");
     saat_ = ::saat(*seite(Sitz::a).geheimnis, *seite(Sitz::b).geheimnis);
@@ -469,6 +480,14 @@ void Raum::quittieren() {
     Nachricht q = nachricht(Nachricht::Art::quittung);
     q.bis = uint32_t(andere().ereignisse.size());
     schicken(q);
+}
+
+bool Raum::wiederholen_faellig() const {
+    // While the other side is away, what it will find retained is enough;
+    // once it is back, what the broker may have lost is sent again.
+    const Seite& s = seiten[uint8_t(sitz_)];
+    return s.quittiert < s.ereignisse.size() &&
+           (gegenueber_ == Gegenueber::da || gegenueber_ == Gegenueber::zurueck);
 }
 
 void Raum::wiederholen(uint32_t hoechstens) {

@@ -39,6 +39,7 @@ enum class Gegenueber : uint8_t { noch_nicht, da, weg, zurueck, gegangen };
 
 class Raum {
 public:
+    // `leitung` not yet connected (leitung_mosquitto()); the room connects it.
     Raum(std::unique_ptr<Leitung> leitung, Raumwahl wahl);
     // Without verlassen() first the connection drops: the other side is
     // told that this one is away, and the kept seat stays for a restart.
@@ -46,9 +47,12 @@ public:
     Raum(const Raum&) = delete;
     Raum& operator=(const Raum&) = delete;
 
-    // Does the network's work, waiting at most `ms` for traffic.
+    // Does the network's work, waiting at most `ms` for traffic; once the
+    // room has failed or ended, nothing, at once.
     void arbeiten(int ms);
 
+    // Known at once (XXXX-XXXX-XXXX-XXXX); a new room is on the broker, for
+    // the other side to join, once aufgeholt().
     const std::string& code() const { return code_; }
     Sitz sitz() const { return sitz_; }
     const std::string& sid() const { return sid_; }
@@ -59,8 +63,9 @@ public:
     Netzuhr::time_point gegenueber_seit() const { return gegenueber_seit_; }
     // Both sides have revealed and each checked the other: the seed of the deal.
     std::optional<uint32_t> saat() const { return saat_; }
-    // The broker has sent all it kept of the room: events handed up from now
-    // on are the other side's new ones; a restarted side has its own back.
+    // The broker has sent all it kept of the room: what naechstes() hands up
+    // until it runs dry is the game so far, a restarted side's own events
+    // included; senden() waits for this.
     bool aufgeholt() const { return aufgeholt_; }
     // The room has failed for good, one sentence; "" while it has not.
     const std::string& fehler() const { return fehler_; }
@@ -100,6 +105,7 @@ private:
     void behalten();
     Nachricht nachricht(Nachricht::Art art) const;
     void schicken(const Nachricht& n, bool behalten = true);
+    void eintragen(const Nachricht& n);
     void markieren();
     void neu_verbunden();
     void empfangen(const Botschaft& b);
@@ -118,6 +124,7 @@ private:
     void saat_pruefen();
     void ankuendigen();
     void quittieren();
+    bool wiederholen_faellig() const;
     void wiederholen(uint32_t hoechstens);
     void abschliessen();
     void raeumen();
@@ -138,6 +145,7 @@ private:
     std::optional<Netzuhr::time_point> suche_bis;  // b: when there is no room after all
     std::string fehler_, letzter_leitungsfehler;
     std::set<std::string> genannt;  // what was named, each once
+    bool verstummt = false;         // too much to name
     Gegenueber gegenueber_ = Gegenueber::noch_nicht;
     Netzuhr::time_point gegenueber_seit_, verbindung_seit, gesendet_um, marke_um;
 };

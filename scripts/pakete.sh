@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a way of building needs and lacks: with
 # apt-get when run as root, else it prints the one apt-get line and fails.
-# Usage: scripts/pakete.sh play|test|messen|web
+# Usage: scripts/pakete.sh play|test|messen|web|server
 set -euo pipefail
 
 art=${1:-play}
@@ -9,6 +9,8 @@ pakete=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libadplug-d
   libmosquitto-dev nettle-dev)
 case $art in
   play) ;;
+  # scripts/server.sh needs the broker alone.
+  server) pakete=(mosquitto) ;;
   test|messen)
     pakete+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps libxtst-dev)
     # Games over the network against a broker of the tests' own, driven from Python.
@@ -24,7 +26,7 @@ case $art in
     # Debian's Chromium, driven from node.
     pakete+=(emscripten dpkg-dev autoconf automake libtool chromium python3)
     command -v npm >/dev/null || pakete+=(npm) ;;
-  *) echo "usage: $0 play|test|messen|web" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|messen|web|server" >&2; exit 2 ;;
 esac
 
 fehlend=()

@@ -7,10 +7,13 @@
 # host and no game; the host's common part no window, automation, game or
 # knowledge of it, and no SDL2, X11 or inih; the window no automation,
 # game or knowledge of it; the automation no window, game or knowledge of
-# it; the knowledge no window and no automation; the web host (in a build
-# for wasm) no SDL2, window, automation, game or knowledge of it.
+# it; the knowledge no window and no automation; the network part no
+# SDL2, AdPlug, X11, inih, host, FM stand-in, automation, game or knowledge
+# of it, and the game's parts and the PC not the network part; the web
+# host (in a build for wasm) no SDL2, window, automation, game or
+# knowledge of it.
 # Then what the game's parts, the PC, the host's common part and the
-# knowledge of the game really include, from the compiler's own lists of
+# knowledge of the game and the network part really include, from the compiler's own lists of
 # each file's headers: only their own folders and those of the parts they
 # link, and no header of SDL2, AdPlug, X11 or inih, however it is written
 # ("../host/...", <SDL2/SDL.h>).
@@ -25,7 +28,7 @@ declare -A muster=(
   [SDL2]='sdl2' [AdPlug]='adplug' [X11]='x11' [inih]='inih'
   [host]='^zelmor_(host|fenster)$' [fenster]='^zelmor_fenster$' [fm]='^zelmor_fm$'
   [automation]='^zelmor_automation$' [game]='^zelmor_(game|graphics|media|music)$'
-  [wissen]='^zelmor_wissen$'
+  [wissen]='^zelmor_wissen$' [netz]='^zelmor_netz$'
 )
 status=0
 baum=$ARBEIT  # the build tree checked: the native one, later the one for wasm
@@ -44,13 +47,14 @@ pruefen() {  # target, then what it must not reach
   echo "$ziel: links $(tr '\n' ' ' <<<"$erreicht")"
 }
 for teil in zelmor_pc zelmor_graphics zelmor_media zelmor_music zelmor_game; do
-  pruefen $teil SDL2 AdPlug X11 inih host fm automation wissen
+  pruefen $teil SDL2 AdPlug X11 inih host fm automation wissen netz
 done
 pruefen zelmor_fm SDL2 X11 inih host automation game wissen
 pruefen zelmor_host SDL2 X11 inih fenster automation game wissen
 pruefen zelmor_fenster automation game wissen
 pruefen zelmor_automation SDL2 X11 inih fenster game wissen
 pruefen zelmor_wissen SDL2 X11 inih fenster automation
+pruefen zelmor_netz SDL2 AdPlug X11 inih host fm automation game wissen
 # A header that a file of the target includes and may not: target, then
 # the source folders it may see ("host/" with its subfolders, "host/*"
 # without).
@@ -82,8 +86,8 @@ kopf_pruefen() {
     echo "$ziel includes across a seam: $(tr '\n' ' ' <<<"$fremd")"; status=1
   fi
 }
-if ! cmake --build "$ARBEIT" --target zelmor_game zelmor_host zelmor_wissen -j"$(nproc)" >/dev/null; then
-  echo "the game's parts, the PC, the host and the knowledge of the game do not build with only what they may see"
+if ! cmake --build "$ARBEIT" --target zelmor_game zelmor_host zelmor_wissen zelmor_netz -j"$(nproc)" >/dev/null; then
+  echo "the game's parts, the PC, the host, the knowledge of the game and the network part do not build with only what they may see"
   exit 1
 fi
 kopf_pruefen zelmor_pc pc common
@@ -93,7 +97,8 @@ kopf_pruefen zelmor_music music pc
 kopf_pruefen zelmor_game game opponent media music graphics pc
 kopf_pruefen zelmor_host 'host/*' 'host/audio/*' pc fm common
 kopf_pruefen zelmor_wissen wissen 'host/*' game opponent media music graphics pc
-[ $status = 0 ] && echo "the game's parts, the PC, the host and the knowledge of the game include only what they may see"
+kopf_pruefen zelmor_netz 'netz/*'
+[ $status = 0 ] && echo "the game's parts, the PC, the host, the knowledge of the game and the network part include only what they may see"
 
 # The web host exists only in the build for wasm, whose compiler offers an
 # <SDL.h> of its own: the same checks there, on the libraries and the data

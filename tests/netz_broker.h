@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,12 +61,29 @@ public:
         std::filesystem::remove_all(ordner);
     }
 
-    // Starts it and waits until it takes connections; false when it does not.
+    // A listener with TLS besides, on tls_port, its certificate for
+    // 127.0.0.1 made here and signed by nobody the system trusts; false
+    // without openssl. Before starten().
+    bool mit_tls() {
+        tls_port = freier_port();
+        const std::string schluessel = ordner + "/schluessel.pem", zertifikat = ordner + "/zertifikat.pem";
+        const std::string machen = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " +
+                                   schluessel + " -out " + zertifikat + " >/dev/null 2>&1";
+        if (std::system(machen.c_str()) != 0) return false;
+        std::ofstream(ordner + "/mosquitto.conf", std::ios::app) << "\nlistener " << tls_port << " 127.0.0.1\n"
+                                                                  << "certfile " << zertifikat << "\n"
+                                                                  << "keyfile " << schluessel << "\n";
+        return true;
+    }
+
+    // Starts it and waits until every listener takes connections; false
+    // when it does not.
     bool starten() {
         const std::string p = programm();
         if (p.empty()) return false;
         pid = fork();
         if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // not left behind by a test that crashes
             const std::string log = ordner + "/mosquitto.log", conf = ordner + "/mosquitto.conf";
             freopen(log.c_str(), "a", stderr);
             execl(p.c_str(), p.c_str(), "-c", conf.c_str(), nullptr);
@@ -73,7 +91,7 @@ public:
         }
         const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < ende) {
-            if (nimmt_an()) return true;
+            if (nimmt_an(port) && nimmt_an(ws_port) && (!tls_port || nimmt_an(tls_port))) return true;
             if (waitpid(pid, nullptr, WNOHANG) == pid) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -92,7 +110,7 @@ public:
     std::string url() const { return "mqtt://127.0.0.1:" + std::to_string(port); }
     std::string protokoll() const { return lesen(ordner + "/mosquitto.log"); }
 
-    uint16_t port, ws_port;
+    uint16_t port, ws_port, tls_port = 0;
 
 private:
     static std::string lesen(const std::string& pfad) {
@@ -104,11 +122,11 @@ private:
     static void ersetzen(std::string& t, const std::string& was, const std::string& womit) {
         for (size_t p; (p = t.find(was)) != std::string::npos;) t.replace(p, was.size(), womit);
     }
-    bool nimmt_an() const {
+    static bool nimmt_an(uint16_t p) {
         const int s = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_port = htons(port);
+        a.sin_port = htons(p);
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         close(s);

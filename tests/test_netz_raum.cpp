@@ -137,6 +137,28 @@ TEST_F(NetzRaum, ErstellenBeitretenUndGleicheSaat) {
     EXPECT_TRUE(a.gemeldet.empty() && b.gemeldet.empty()) << a.gemeldet.size() + b.gemeldet.size();
 }
 
+TEST_F(NetzRaum, DerBrokerLaesstNurInDieRaeume) {
+    std::string f;
+    auto horcht = leitung_mosquitto(broker.url(), f), sendet = leitung_mosquitto(broker.url(), f);
+    horcht->verbinden("zelmor-horcht", {"zelmor/1/s/horcht", ""}, {}, "#");
+    sendet->verbinden("zelmor-sendet", {"zelmor/1/s/sendet", ""}, {}, "#");
+    std::vector<Botschaft> gehoert;
+    const auto ende = Netzuhr::now() + std::chrono::seconds(10);
+    while (!(horcht->verbunden() && sendet->verbunden()) && Netzuhr::now() < ende) {
+        horcht->arbeiten(5);
+        sendet->arbeiten(5);
+    }
+    ASSERT_TRUE(horcht->verbunden() && sendet->verbunden()) << horcht->fehler() << sendet->fehler();
+    sendet->senden({"frei/x", "nein"}, {});
+    sendet->senden({"zelmor/1/RAUM/x", "ja"}, {});
+    while (gehoert.empty() && Netzuhr::now() < ende) {
+        sendet->arbeiten(0);
+        for (auto& b : horcht->arbeiten(5)) gehoert.push_back(b);
+    }
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(gehoert[0].thema, "zelmor/1/RAUM/x");
+}
+
 TEST_F(NetzRaum, VolleUndFehlendeRaeume) {
     ASSERT_NO_FATAL_FAILURE(zusammen());
     Seite dritte;
@@ -307,6 +329,20 @@ TEST_F(NetzRaum, BrokerDerNichtAntwortetOderFehlt) {
         EXPECT_FALSE(s.raum->verbunden());
     }
     close(stumm);
+}
+
+TEST_F(NetzRaum, TlsNurMitGeprueftemZertifikat) {
+    Testbroker mit_tls;
+    if (!mit_tls.mit_tls()) GTEST_SKIP() << "openssl is not installed";
+    ASSERT_TRUE(mit_tls.starten()) << mit_tls.protokoll();
+    Seite s;
+    s.raum = oeffnen(s, "", "mqtts://127.0.0.1:" + std::to_string(mit_tls.tls_port));
+    ASSERT_TRUE(bis([&] { return !s.raum->leitungsfehler().empty(); }, {&s}));
+    EXPECT_NE(s.raum->leitungsfehler().find("TLS"), std::string::npos) << s.raum->leitungsfehler();
+    EXPECT_FALSE(s.raum->verbunden());
+    // The client refused the broker's certificate, not the other way round.
+    EXPECT_TRUE(bis([&] { return mit_tls.protokoll().find("unknown ca") != std::string::npos; }, {&s}))
+        << mit_tls.protokoll();
 }
 
 TEST_F(NetzRaum, NeustartAusDerDateiHoltAllesWieder) {

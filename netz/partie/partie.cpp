@@ -51,6 +51,7 @@ std::deque<std::pair<uint64_t, Zeiger>> klicks;
 uint64_t klick_bei = 0;
 Zeiger klick_zeiger;
 std::optional<Anwendung> anwendung;
+bool eigene_anwendung = false;  // of this side's own event, replayed
 std::optional<Ereignis> vorrat[2];
 // The last rest at a screen that takes input, and whether a pick of this
 // side's player was under way from it.
@@ -177,6 +178,7 @@ bool anwenden(const Partielage& l, Sitz von, const Ereignis& e) {
     case Ereignis::Art::verlassen: return false;
     }
     anwendung = Anwendung{e, l.dran, schritt};
+    eigene_anwendung = !fremd;
     return true;
 }
 
@@ -309,6 +311,8 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
         klicks_geben(now);
         return {klicks.empty() ? now + netz_us : klick_bei};
     }
+    // While this side replays its own moves, the game runs as fast as it can.
+    backend().eilen(vorrat[uint8_t(ich)].has_value() || (anwendung && eigene_anwendung));
     const Partielage l = kunde.lage();
     // The intro is skipped when the other side is waiting already.
     if (l.ort == Partielage::vorspann && !vorspann_ueberspringen) {
@@ -440,6 +444,7 @@ int partie_beenden() {
     if (phase == Phase::aus) return -1;
     const bool takt = phase == Phase::gestoppt;
     steuerung_abmelden(schritt);
+    backend().eilen(false);
     eingabe_filtern(nullptr);
     if (raum) {
         raum->verlassen();

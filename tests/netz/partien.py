@@ -68,14 +68,19 @@ class Broker:
 class Seite:
     """One side: the program and the player at its script."""
 
-    def __init__(self, broker, raum, name, saat, optionen=()):
+    def __init__(self, broker, raum, name, saat, optionen=(), anzeige=None):
         self.name, self.ich = name, 0 if raum == 'new' else 1
         self.zufall = random.Random(saat)
         self.zustand = os.path.join(ARBEIT, 'zustand-' + name)  # the kept seat, per side
         self.aufnahme = os.path.join(ARBEIT, f'{name}.rec')
         umgebung = dict(os.environ, XDG_STATE_HOME=self.zustand)
+        art = ['--headless']
+        if anzeige:
+            # In a window: real time, and the catching up it does by running fast.
+            umgebung.update(DISPLAY=anzeige, SDL_AUDIODRIVER='dummy', XDG_CONFIG_HOME=self.zustand)
+            art = []
         self.err = open(os.path.join(ARBEIT, name + '.err'), 'w')
-        self.p = subprocess.Popen([ZELMOR, '--headless', '--data', DATEN, '--net', broker.url(), '--room', raum,
+        self.p = subprocess.Popen([ZELMOR, *art, '--data', DATEN, '--net', broker.url(), '--room', raum,
                                    '--record', self.aufnahme, '--script', '-', '--max-wall', '120000', *optionen],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err, text=True,
                                   bufsize=1, env=umgebung)
@@ -217,8 +222,8 @@ def ganze_partien(broker):
         gleich_und_nachspielbar(fall, a, b)
 
 
-def neustart(broker):
-    fall = 'a side killed and restarted'
+def neustart(broker, anzeige=None):
+    fall = 'a side killed and restarted' + (' in a window' if anzeige else '')
     a, b, code = paar(broker, 7)
     t = threading.Thread(target=lambda: b.spielen(zuege_bis=6))
     t.start()
@@ -232,7 +237,7 @@ def neustart(broker):
     erste = pruefungen(getoetet[0]) if getoetet else []
     for pfad in getoetet:
         os.remove(pfad)
-    b2 = Seite(broker, code, 'b', 8)
+    b2 = Seite(broker, code, 'b', 8, anzeige=anzeige)
     b2.aufnahme = b.aufnahme  # the same file: the new run's recording replaces it at its end
     zb = b2.spielen()
     ta.join()
@@ -308,18 +313,45 @@ def kein_raum_kein_broker(broker):
     pruefen(fall, r.returncode == 2 and 'cannot reach the broker' in r.stderr, f'exit {r.returncode}: {r.stderr}')
 
 
+class Xvfb:
+    """A private X server for the window's run, when Xvfb is there."""
+
+    def __init__(self):
+        self.p, self.anzeige = None, None
+        if not shutil.which('Xvfb'):
+            return
+        lesen, schreiben = os.pipe()
+        self.p = subprocess.Popen(['Xvfb', '-displayfd', str(schreiben), '-screen', '0', '1024x768x24', '-nolisten',
+                                   'tcp'], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        self.anzeige = ':' + os.read(lesen, 16).decode().strip()
+        os.close(lesen)
+
+    def stoppen(self):
+        if self.p:
+            self.p.terminate()
+            self.p.wait()
+
+
 def main():
     if not shutil.which('mosquitto') or not shutil.which('mosquitto_pub'):
         print('network tests skipped: mosquitto and mosquitto_pub are not installed')
         return 0
     broker = Broker()
+    x = Xvfb()
     try:
-        for probe in (ganze_partien, neustart, broker_neustart, gefaelscht, kein_raum_kein_broker):
+        proben = [ganze_partien, neustart, broker_neustart, gefaelscht, kein_raum_kein_broker]
+        if x.anzeige:
+            def neustart_im_fenster(b):
+                neustart(b, x.anzeige)
+            proben.insert(2, neustart_im_fenster)
+        for probe in proben:
             anfang = time.time()
             probe(broker)
             print(f'{probe.__name__}: {time.time() - anfang:.1f} s', flush=True)
     finally:
         broker.stoppen()
+        x.stoppen()
         shutil.rmtree(ARBEIT, ignore_errors=True)
     for f in fehler:
         print('FAIL', f)

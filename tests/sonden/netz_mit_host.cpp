@@ -1,0 +1,3 @@
+// The network part reaching for the host, which it does not know: must
+// not build.
+#include "host/maschine.h"

@@ -1,0 +1,2 @@
+// The network part reaching for SDL: must not build.
+#include <SDL.h>

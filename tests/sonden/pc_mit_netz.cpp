@@ -1,0 +1,2 @@
+// The PC reaching for the network part: must not build.
+#include "netz/raum.h"

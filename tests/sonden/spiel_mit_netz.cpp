@@ -1,0 +1,3 @@
+// The game reaching for the network part, which it must never see: must
+// not build.
+#include "netz/raum.h"
