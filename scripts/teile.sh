@@ -28,7 +28,7 @@ declare -A muster=(
   [SDL2]='sdl2' [AdPlug]='adplug' [X11]='x11' [inih]='inih'
   [host]='^zelmor_(host|fenster)$' [fenster]='^zelmor_fenster$' [fm]='^zelmor_fm$'
   [automation]='^zelmor_automation$' [game]='^zelmor_(game|graphics|media|music)$'
-  [wissen]='^zelmor_wissen$' [netz]='^zelmor_netz$'
+  [wissen]='^zelmor_wissen$' [netz]='^zelmor_(netz|partie)$'
 )
 status=0
 baum=$ARBEIT  # the build tree checked: the native one, later the one for wasm
@@ -53,8 +53,9 @@ pruefen zelmor_fm SDL2 X11 inih host automation game wissen
 pruefen zelmor_host SDL2 X11 inih fenster automation game wissen
 pruefen zelmor_fenster automation game wissen
 pruefen zelmor_automation SDL2 X11 inih fenster game wissen
-pruefen zelmor_wissen SDL2 X11 inih fenster automation
+pruefen zelmor_wissen SDL2 X11 inih fenster automation netz
 pruefen zelmor_netz SDL2 AdPlug X11 inih host fm automation game wissen
+pruefen zelmor_partie SDL2 X11 inih fenster automation game wissen
 # A header that a file of the target includes and may not: target, then
 # the source folders it may see ("host/" with its subfolders, "host/*"
 # without).
@@ -65,6 +66,7 @@ kopf_pruefen() {
   for teil in "$@"; do
     case $teil in
       */\*) teil="${teil%\*}[^/]+\$" ;;
+      *.h) teil="${teil//./\\.}\$" ;;
       *) teil="$teil/" ;;
     esac
     erlaubt+="${erlaubt:+|}$teil"
@@ -86,7 +88,7 @@ kopf_pruefen() {
     echo "$ziel includes across a seam: $(tr '\n' ' ' <<<"$fremd")"; status=1
   fi
 }
-if ! cmake --build "$ARBEIT" --target zelmor_game zelmor_host zelmor_wissen zelmor_netz -j"$(nproc)" >/dev/null; then
+if ! cmake --build "$ARBEIT" --target zelmor_game zelmor_host zelmor_wissen zelmor_netz zelmor_partie -j"$(nproc)" >/dev/null; then
   echo "the game's parts, the PC, the host, the knowledge of the game and the network part do not build with only what they may see"
   exit 1
 fi
@@ -96,7 +98,8 @@ kopf_pruefen zelmor_media media graphics pc
 kopf_pruefen zelmor_music music pc
 kopf_pruefen zelmor_game game opponent media music graphics pc
 kopf_pruefen zelmor_host 'host/*' 'host/audio/*' pc fm common
-kopf_pruefen zelmor_wissen wissen 'host/*' game opponent media music graphics pc
+kopf_pruefen zelmor_wissen wissen 'host/*' netz/partie/partiekunde.h game opponent media music graphics pc
+kopf_pruefen zelmor_partie 'netz/*' 'netz/partie/*' 'host/*' pc
 kopf_pruefen zelmor_netz 'netz/*'
 [ $status = 0 ] && echo "the game's parts, the PC, the host, the knowledge of the game and the network part include only what they may see"
 
