@@ -117,7 +117,7 @@ describe('the page', { concurrency: true }, () => {
   test('a script that fails ends the page with the native code and message', async () => {
     const faelle = [
       { name: 'zeit.txt', text: 'until end 200\nstate\n', code: 3, meldung: /script line 1: the screen did not come within 200 ms/ },
-      { name: 'falsch.txt', text: 'state\nwait soon\n', code: 2, meldung: /script line 2: cannot do "wait soon"/ },
+      { name: 'falsch.txt', text: 'state\nwait soon\n', code: 2, meldung: /script line 2: wait takes milliseconds 0\.\.86400000, with at most three decimals, not "soon"/ },
       { name: 'fehlt.txt', text: null, code: 2, meldung: /cannot read script \/skript\/fehlt\.txt: No such file or directory/ },
     ];
     // With sound too: the end may come while the sound is still being set up.

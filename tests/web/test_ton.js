@@ -174,7 +174,7 @@ describe('the music', { concurrency: true }, () => {
       // The page's errors of that turn come before its next answer.
       await lauf.seite.evaluate(() => 0);
       assert.deepStrictEqual(lauf.fehler, [], ausgang);
-      assert.match(await lauf.seite.textContent('#tafel'), /cannot do "wait soon"/);
+      assert.match(await lauf.seite.textContent('#tafel'), /script line 1: wait takes milliseconds .* not "soon"/);
       await lauf.kontext.close();
     }
   });
