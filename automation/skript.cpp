@@ -15,6 +15,7 @@
 #include "host/eingabe.h"
 #include "host/maschine.h"
 #include "host/signale.h"
+#include "host/skripttext.h"
 #include "host/spielkunde.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
@@ -44,7 +45,6 @@ struct Befehl {
 };
 static_assert(sizeof(Befehl) == 16);
 
-constexpr uint64_t tag_ms = 86400000;
 constexpr uint64_t klick_us = 50000;
 constexpr std::string_view leer = " \t\n\v\f\r";
 // Commands in a row that take no machine time, between two breaths.
@@ -95,34 +95,12 @@ const char* schirm_name() {
 }
 
 // A `state` line: the machine's time, the screen, the game's fields.
-std::string zustand_zeile(uint64_t now) {
-    std::string s = "{\"t\":" + std::to_string(now / 1000) + ",\"screen\":\"" + schirm_name() + '"';
-    if (std::string felder = spielkunde().zustand(); !felder.empty()) s += ',' + felder;
-    return s + '}';
-}
+std::string zustand_zeile(uint64_t now) { return ::zustand_zeile(now, spielkunde().zustand()); }
 
 std::optional<uint64_t> zahl(std::string_view s, int64_t grenze) {
     auto z = zahl_lesen(s, 0, grenze);
     return z ? std::optional(uint64_t(*z)) : std::nullopt;
 }
-
-// Milliseconds, with up to three decimals, as microseconds.
-std::optional<uint64_t> dauer(std::string_view s) {
-    const size_t punkt = s.find('.');
-    auto ganz = zahl(s.substr(0, punkt), tag_ms);
-    if (!ganz) return std::nullopt;
-    uint64_t us = *ganz * 1000;
-    if (punkt == std::string_view::npos) return us;
-    const std::string_view bruch = s.substr(punkt + 1);
-    auto teil = bruch.size() <= 3 ? zahl(bruch, 999) : std::nullopt;
-    if (!teil) return std::nullopt;
-    for (size_t i = bruch.size(); i < 3; ++i) *teil *= 10;
-    us += *teil;
-    return us <= tag_ms * 1000 ? std::optional(us) : std::nullopt;
-}
-
-// Button bits of a name; 0 for none.
-uint8_t knopf(std::string_view name) { return name == "left" ? 1 : name == "right" ? 2 : name == "middle" ? 4 : 0; }
 
 // A value a state line can hold: whole numbers and texts, in lists of any depth.
 bool zustandswert(const Json& j) {
@@ -198,33 +176,33 @@ bool zeile_lesen(std::string_view text, std::optional<Befehl>& aus, std::string&
     if (n == 0) return true;
     const std::string_view c = w[0];
     Befehl b{Art::ende, 0, zeilen_nr};
-    if (c == "check") {
+    if (c == befehl::pruefen) {
         auto t = pruefung_lesen(rest, size_t(rest.data() - text.data()), warum);
         if (!t) return false;
         b = {Art::pruefen, 0, zeilen_nr, *t};
     } else if (n == 4) {
         return false;
-    } else if (c == "wait" && n == 2) {
-        auto us = dauer(w[1]);
+    } else if (c == befehl::warten && n == 2) {
+        auto us = dauer_lesen(w[1]);
         if (!us) {
-            warum = "wait takes milliseconds 0..86400000, with at most three decimals, not \"" + zeigbar(w[1], 40) + '"';
+            warum = "wait takes milliseconds 0.." + std::to_string(skript_tag_ms) + ", with at most three decimals, not \"" + zeigbar(w[1], 40) + '"';
             return false;
         }
         b = {Art::warten, 0, zeilen_nr, *us};
-    } else if ((c == "move" || c == "click") && n == 3) {
+    } else if ((c == befehl::bewegen || c == befehl::klick) && n == 3) {
         auto x = zahl(w[1], vga_breite - 1), y = zahl(w[2], vga_hoehe - 1);
         if (!x || !y) return false;
-        b = {c == "move" ? Art::bewegen : Art::klick, 0, zeilen_nr, *x | *y << 16};
-    } else if (c == "press" && n <= 2) {
-        b = {Art::druecken, knopf(n == 2 ? w[1] : "left"), zeilen_nr};
+        b = {c == befehl::bewegen ? Art::bewegen : Art::klick, 0, zeilen_nr, *x | *y << 16};
+    } else if (c == befehl::druecken && n <= 2) {
+        b = {Art::druecken, n == 2 ? knopf_bits(w[1]) : uint8_t(1), zeilen_nr};
         if (!b.klein) return false;
-    } else if (c == "release" && n <= 2) {
-        b = {Art::loslassen, n == 2 ? knopf(w[1]) : uint8_t(alle_knoepfe), zeilen_nr};
+    } else if (c == befehl::loslassen && n <= 2) {
+        b = {Art::loslassen, n == 2 ? knopf_bits(w[1]) : uint8_t(alle_knoepfe), zeilen_nr};
         if (!b.klein) return false;
-    } else if (c == "until" && n >= 2) {
-        auto ms = n == 3 ? zahl(w[2], tag_ms) : std::optional<uint64_t>(60000);
+    } else if (c == befehl::bis && n >= 2) {
+        auto ms = n == 3 ? zahl(w[2], skript_tag_ms) : std::optional<uint64_t>(60000);
         if (!ms) {
-            warum = "until's time is milliseconds 0..86400000, not \"" + zeigbar(w[2], 40) + '"';
+            warum = "until's time is milliseconds 0.." + std::to_string(skript_tag_ms) + ", not \"" + zeigbar(w[2], 40) + '"';
             return false;
         }
         // Every name between the bars must be a screen, the last one too.
@@ -242,13 +220,13 @@ bool zeile_lesen(std::string_view text, std::optional<Befehl>& aus, std::string&
             von = bis + 1;
         }
         b = {Art::bis, 0, zeilen_nr, *ms | schirme << 32};
-    } else if (c == "shot" && n == 2 && dateiname_gut(std::string(w[1]))) {
+    } else if (c == befehl::bild && n == 2 && dateiname_gut(std::string(w[1]))) {
         b = {Art::bild, 0, zeilen_nr, text_ablegen(std::string(w[1]))};
-    } else if (c == "key" && n == 2 && taste_namens(std::string(w[1]))) {
-        b = {Art::taste, uint8_t(*taste_namens(std::string(w[1]))), zeilen_nr};
-    } else if (c == "state" && n == 1) {
+    } else if (c == befehl::taste && n == 2 && taste_namens(w[1])) {
+        b = {Art::taste, uint8_t(*taste_namens(w[1])), zeilen_nr};
+    } else if (c == befehl::zustand && n == 1) {
         b = {Art::zustand, 0, zeilen_nr};
-    } else if (c == "quit" && n == 1) {
+    } else if (c == befehl::ende && n == 1) {
         b = {Art::ende, 0, zeilen_nr};
     } else {
         return false;

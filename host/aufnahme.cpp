@@ -27,8 +27,9 @@ namespace {
 
 // The header's first line: "# zelmor VERSION recording".
 constexpr std::string_view kopf_anfang = "# zelmor ", kopf_ende = " recording";
+// The header's other lines.
+constexpr std::string_view kopf_saat = "# seed ", kopf_sprache = "# language ", kopf_ohne_ton = "# nosound";
 
-const char* const knopf_woerter[] = {"left", "right", "middle"};
 
 int datei = -1;
 std::string pfad;
@@ -58,18 +59,6 @@ int oeffnen() {
     return ersatz_anlegen(pfad, temp);
 }
 
-// A wait in milliseconds, with up to three decimals for the microseconds.
-std::string dauer(uint64_t us) {
-    std::string s = std::to_string(us / 1000);
-    if (unsigned rest = unsigned(us % 1000)) {
-        char teil[8];
-        std::snprintf(teil, sizeof teil, ".%03u", rest);
-        s += teil;
-        while (s.back() == '0') s.pop_back();
-    }
-    return s;
-}
-
 // Writes the lines of times before bis, in the order of their times.
 void schreiben(uint64_t bis = UINT64_MAX) {
     std::stable_sort(vorgemerkt.begin(), vorgemerkt.end(),
@@ -77,7 +66,8 @@ void schreiben(uint64_t bis = UINT64_MAX) {
     std::string text;
     auto z = vorgemerkt.begin();
     for (; z != vorgemerkt.end() && z->first < bis; ++z) {
-        if (z->first > geschrieben) text += "wait " + dauer(z->first - geschrieben) + '\n';
+        if (z->first > geschrieben)
+            text += std::string(befehl::warten) + ' ' + dauer_text(z->first - geschrieben) + '\n';
         geschrieben = std::max(geschrieben, z->first);
         text += z->second + '\n';
     }
@@ -92,10 +82,7 @@ void schreiben(uint64_t bis = UINT64_MAX) {
 
 // A check of the state as a replay will find it at machine time t.
 std::string pruefung(uint64_t t) {
-    const Spielkunde& k = spielkunde();
-    std::string s = "check {\"t\":" + std::to_string(t / 1000) + ",\"screen\":\"" + k.schirm_woerter[k.schirm()] + '"';
-    if (std::string felder = k.pruefstand(); !felder.empty()) s += ',' + felder;
-    return s + '}';
+    return std::string(befehl::pruefen) + ' ' + zustand_zeile(t, spielkunde().pruefstand());
 }
 
 bool gleich(Zeiger a, Zeiger b) { return a.x == b.x && a.y == b.y && a.tasten == b.tasten; }
@@ -106,12 +93,13 @@ void uebergeben_als(const Eingang& e) {
     const Zeiger vorher = std::exchange(uebergeben, e.z), nachher = e.z;
     const uint64_t t = uebergeben_t = std::max(uebergeben_t, e.t);
     if (vorher.x != nachher.x || vorher.y != nachher.y)
-        vormerken(t, "move " + std::to_string(nachher.x) + ' ' + std::to_string(nachher.y));
+        vormerken(t, std::string(befehl::bewegen) + ' ' + std::to_string(nachher.x) + ' ' + std::to_string(nachher.y));
     const unsigned los = vorher.tasten & ~nachher.tasten, an = nachher.tasten & ~vorher.tasten;
-    if (los && !nachher.tasten) vormerken(t, "release");
-    for (unsigned i = 0; i < std::size(knopf_woerter); ++i) {
-        if (los && nachher.tasten && (los >> i & 1)) vormerken(t, std::string("release ") + knopf_woerter[i]);
-        if (an >> i & 1) vormerken(t, std::string("press ") + knopf_woerter[i]);
+    if (los && !nachher.tasten) vormerken(t, std::string(befehl::loslassen));
+    for (unsigned i = 0; i < knopf_zahl; ++i) {
+        if (los && nachher.tasten && (los >> i & 1))
+            vormerken(t, std::string(befehl::loslassen) + ' ' + knopf_wort(i));
+        if (an >> i & 1) vormerken(t, std::string(befehl::druecken) + ' ' + knopf_wort(i));
     }
 }
 
@@ -138,7 +126,7 @@ void aufnahme_abfrage(const Abfrage& a) {
 }
 
 void aufnahme_taste(uint64_t t, Taste taste) {
-    if (datei >= 0) vormerken(t, std::string("key ") + taste_wort(taste));
+    if (datei >= 0) vormerken(t, std::string(befehl::taste) + ' ' + taste_wort(taste));
 }
 
 }  // namespace
@@ -157,9 +145,9 @@ void aufnahme_starten(const Optionen& o) {
         throw ProgrammEnde{4};
     }
     std::string kopf = std::string(kopf_anfang) + ZELMOR_VERSION + std::string(kopf_ende) + '\n';
-    kopf += "# seed " + std::to_string(*o.seed) + '\n';
-    kopf += std::string("# language ") + sprache_wort(o.sprache.value_or(Sprache::de)) + '\n';
-    if (o.nosound) kopf += "# nosound\n";
+    kopf += std::string(kopf_saat) + std::to_string(*o.seed) + '\n';
+    kopf += std::string(kopf_sprache) + sprache_wort(o.sprache.value_or(Sprache::de)) + '\n';
+    if (o.nosound) kopf += std::string(kopf_ohne_ton) + '\n';
     vormerken(0, kopf + "# replay it with: zelmor --replay FILE [--headless]");
     schreiben();
     stand = spielkunde().pruefstand();
@@ -176,7 +164,7 @@ bool aufnahme_beenden(bool spiel_zu_ende) {
     } else {
         const uint64_t t = augenblick();
         vormerken(t, pruefung(t));
-        vormerken(t, "quit");
+        vormerken(t, std::string(befehl::ende));
     }
     schreiben();
     bool gut = !kaputt || unterbrochen;
@@ -230,15 +218,15 @@ void aufnahme_kopf_lesen(Optionen& o) {
         if (nr == 1) {
             if (z.starts_with(kopf_anfang) && z.ends_with(kopf_ende) && z.size() > kopf_anfang.size() + kopf_ende.size())
                 version = z.substr(kopf_anfang.size(), z.size() - kopf_anfang.size() - kopf_ende.size());
-        } else if (auto w = wert("# seed ")) {
+        } else if (auto w = wert(kopf_saat)) {
             auto n = zahl_lesen(*w, 0, UINT32_MAX);
             if (!n) falsch("the seed is not a number 0..4294967295");
             o.seed = uint32_t(*n);
             saat = true;
-        } else if (auto w = wert("# language ")) {
+        } else if (auto w = wert(kopf_sprache)) {
             o.sprache = sprache_namens(std::string(*w));
-            if (!o.sprache) falsch("the language is neither de nor en");
-        } else if (z == "# nosound") {
+            if (!o.sprache) falsch(("the language is not " + sprachen_aufzaehlung()).c_str());
+        } else if (z == kopf_ohne_ton) {
             o.nosound = true;
         }
     }

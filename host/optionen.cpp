@@ -153,6 +153,7 @@ std::optional<Renderer> renderer_namens(const std::string& wort) { return namens
 std::optional<Sprache> sprache_namens(const std::string& wort) { return namens<Sprache>(sprach_woerter, wort); }
 const char* sprache_wort(Sprache s) { return sprach_woerter[int(s)]; }
 std::span<const char* const> sprachen() { return sprach_woerter; }
+std::string sprachen_aufzaehlung() { return aufzaehlung(sprach_woerter); }
 
 int optionen_lesen(int argc, char** argv, Optionen& o) {
     for (int i = 1; i < argc; ++i) {
