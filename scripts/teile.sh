@@ -100,7 +100,7 @@ kopf_pruefen zelmor_game game opponent media music graphics pc
 kopf_pruefen zelmor_host 'host/*' 'host/audio/*' pc fm common
 kopf_pruefen zelmor_wissen wissen 'host/*' netz/partie/partiekunde.h game opponent media music graphics pc
 kopf_pruefen zelmor_partie 'netz/*' 'netz/partie/*' 'host/*' pc
-kopf_pruefen zelmor_netz 'netz/*'
+kopf_pruefen zelmor_netz 'netz/*' common
 [ $status = 0 ] && echo "the game's parts, the PC, the host, the knowledge of the game and the network part include only what they may see"
 
 # The web host exists only in the build for wasm, whose compiler offers an
