@@ -15,6 +15,7 @@ Spielkunde kunde = {
     [] { return std::string(); },
     [] { return std::string(); },
     [] { return true; },
+    [](int, Regelbild&) { return false; },
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "wissen/kunde.h"
 
 #include "game/zustand.h"
+#include "wissen/regelbilder.h"
 #include "wissen/schirme.h"
 #include "wissen/tasten.h"
 
@@ -38,5 +39,6 @@ Spielkunde spielkunde_des_spiels() {
         spiel_zustand,
         spiel_pruefstand,
         [] { return schirm_jetzt() != Schirm::busy; },
+        regelbild,
     };
 }

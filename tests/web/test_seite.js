@@ -4,7 +4,7 @@
 // the canvas shows what the native program draws;
 // a script's failures end the page with the native exit code and message;
 // the music starts with the first click; what the page cannot do is refused.
-// Run by tests/web/web.sh: node --test tests/web/test_seite.js, with
+// Run by scripts/web.sh test: node --test tests/web/test_seite.js, with
 // ZELMOR_WEB_BUILD (the page) and ZELMOR_NATIV (a native build) set.
 'use strict';
 const assert = require('assert');
@@ -71,7 +71,8 @@ describe('the page', { concurrency: true }, () => {
 
   test('real clicks and a tap play into a game, drawn as natively', async () => {
     probe('warten.txt', 'until intro\nstate\nuntil menu 60000\nstate\nuntil game 60000\nstate\n');
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&script=proben/warten.txt`);
+    // The German edition, whatever the browser's language.
+    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&language=de&script=proben/warten.txt`);
     const seite = lauf.seite;
     const klicken = async (x, y) => {
       const p = await s.punkt(seite, x, y);
@@ -137,7 +138,9 @@ describe('the page', { concurrency: true }, () => {
     // questions count as the player's gestures.
     probe('musik.txt', 'until intro\nstate\n');
     for (const ohneWorklet of [false, true]) {
+      // A mouse, no touch screen: the page speaks of clicks and keys.
       const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/musik.txt`, {
+        kontext: { hasTouch: false },
         vorher: ohneWorklet && (() => Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get: () => undefined })),
       });
       const seite = lauf.seite;
