@@ -27,8 +27,12 @@ class Seiten(http.server.SimpleHTTPRequestHandler):
         ".data": "application/octet-stream",
     }
 
+    # Several files over one connection.
+    protocol_version = "HTTP/1.1"
+
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def nimmt_gzip(self):
@@ -72,7 +76,6 @@ class Seiten(http.server.SimpleHTTPRequestHandler):
             try:
                 if int(stand.st_mtime) <= email.utils.parsedate_to_datetime(seit).timestamp():
                     self.send_response(http.HTTPStatus.NOT_MODIFIED)
-                    self.send_header("Vary", "Accept-Encoding")
                     self.end_headers()
                     return None
             except (TypeError, ValueError, OverflowError, IndexError):
@@ -81,7 +84,6 @@ class Seiten(http.server.SimpleHTTPRequestHandler):
         self.send_response(http.HTTPStatus.OK)
         self.send_header("Content-Type", self.guess_type(pfad))
         self.send_header("Content-Encoding", "gzip")
-        self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
         self.send_header("Last-Modified", self.date_time_string(stand.st_mtime))
         self.end_headers()

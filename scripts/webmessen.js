@@ -9,7 +9,7 @@
 // of menu music, and how soon it plays again after the page stood still;
 // the picture's share of a phone's and a tablet's screen; the page
 // offline after one visit, and its cache.
-// Usage: scripts/web.sh && scripts/webmessen.js [PART...]
+// Usage: scripts/web.sh test && scripts/webmessen.js [PART...]  (test installs Chromium, playwright-core)
 //   PART: genau groesse laden cpu ton stau geraete offline (default all). The rows go to
 //   standard output, progress to standard error. ZELMOR_WEB_BUILD names
 //   another build folder; ZELMOR_MESS_SEKUNDEN the CPU windows (20),

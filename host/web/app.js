@@ -8,8 +8,8 @@
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
-  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-  const dienst = navigator.serviceWorker;
+  const dienst = window.isSecureContext && navigator.serviceWorker;
+  if (!dienst) return;
   let gewollt = false;
 
   function anbieten(wartet) {

@@ -15,13 +15,21 @@
   function gespeichert(name) {
     try { return localStorage.getItem(name); } catch (e) { return null; }
   }
+  // False where the storage is off (a private window): the value is not kept.
   function speichern(name, wert) {
-    try { localStorage.setItem(name, wert); } catch (e) { /* storage off (a private window): not kept */ }
+    try {
+      localStorage.setItem(name, wert);
+      return true;
+    } catch (e) {
+      return false;
+    }
   }
 
-  // This page's address without the option name, the others as written.
-  function adresseOhne(name) {
+  // This page's address without the option name, the others as written,
+  // and dazu (name=value) after them.
+  function adresseOhne(name, dazu) {
     const teile = location.search.slice(1).split('&').filter((t) => t && new URLSearchParams(t).keys().next().value !== name);
+    if (dazu) teile.push(dazu);
     return location.pathname + (teile.length ? '?' + teile.join('&') : '') + location.hash;
   }
 
@@ -71,8 +79,9 @@
   function spracheWechseln() {
     const neu = zelmor.sprache == 'de' ? 'en' : 'de';
     const wechseln = () => {
-      speichern('zelmor.sprache', neu);
-      if (!adresse.has('language')) location.reload();
+      // Where nothing can be kept, the address carries the choice.
+      if (!speichern('zelmor.sprache', neu)) location.assign(adresseOhne('language', 'language=' + neu));
+      else if (!adresse.has('language')) location.reload();
       else location.assign(adresseOhne('language'));
     };
     if (['game', 'computer', 'busy', 'dialog', 'end'].includes(schirm)) {
@@ -173,25 +182,28 @@
 
   // The screen held awake while the game is shown; a refusal is taken as
   // it is until the page is shown again (the browser then releases it anyway).
-  let sperre = null, abgelehnt = false;
+  let sperre = null, gefragt = false, gewollt = false, abgelehnt = false;
   function wachHalten(soll) {
+    gewollt = soll;
     if (!navigator.wakeLock) return;
     if (!soll) {
-      if (sperre && sperre.release) sperre.release().catch(() => {});
+      if (sperre) sperre.release().catch(() => {});
       sperre = null;
       return;
     }
-    if (sperre || abgelehnt || document.visibilityState != 'visible') return;
-    sperre = 'gefragt';
+    if (sperre || gefragt || abgelehnt || document.visibilityState != 'visible') return;
+    gefragt = true;
     navigator.wakeLock.request('screen').then((s) => {
+      gefragt = false;
+      if (!gewollt) return s.release().catch(() => {});
       sperre = s;
       s.addEventListener('release', () => { if (sperre === s) sperre = null; });
     }, () => {
-      sperre = null;
+      gefragt = false;
       abgelehnt = true;
     });
   }
-  zelmor.wach = () => sperre !== null && sperre !== 'gefragt';
+  zelmor.wach = () => sperre !== null && !sperre.released;
   document.addEventListener('visibilitychange', () => {
     abgelehnt = false;
     if (document.visibilityState == 'visible') umsehen();

@@ -115,4 +115,52 @@ function gleich(a, b) {
   return ohneZeit(a) == ohneZeit(b);
 }
 
-module.exports = { dienen, starten, oeffnen, endeAbwarten, zeileAbwarten, punkt, nativ, gleich };
+// The state lines among console lines as printed, the machine time aside.
+const ohneZeit = (zeilen) => zeilen.filter((z) => z.startsWith('{"t":')).map((z) => z.replace(/^\{"t":\d+,/, '{'));
+
+// What a test file of the page works in: a folder of samples (probe
+// writes one and returns its path) and, from its before to its after,
+// the built page served with that folder beside it (/proben/) and
+// Debian's Chromium.
+function umgebung(name) {
+  const { after, before } = require('node:test');
+  const u = { proben: fs.mkdtempSync(path.join(require('os').tmpdir(), name + '-')), server: null, browser: null };
+  u.probe = (datei, text) => {
+    fs.writeFileSync(path.join(u.proben, datei), text);
+    return path.join(u.proben, datei);
+  };
+  before(async () => {
+    u.server = await dienen({ '/': process.env.ZELMOR_WEB_BUILD, '/proben/': u.proben });
+    u.browser = await starten();
+  });
+  after(async () => {
+    await u.browser.close();
+    await u.server.schliessen();
+    fs.rmSync(u.proben, { recursive: true, force: true });
+  });
+  return u;
+}
+
+// The pixels of a canvas of the page (by its id), and of PNG files (decoded
+// by the page's browser), as RGBA bytes.
+function leinwandPixel(seite, id) {
+  return seite.evaluate((id) => {
+    const l = document.getElementById(id);
+    return [l.width, l.height, Array.from(l.getContext('2d').getImageData(0, 0, l.width, l.height).data)];
+  }, id);
+}
+function pngPixel(seite, dateien) {
+  return seite.evaluate((urls) => Promise.all(urls.map(async (url) => {
+    const b = new Image();
+    b.src = url;
+    await b.decode();
+    const c = document.createElement('canvas');
+    c.width = b.width;
+    c.height = b.height;
+    c.getContext('2d').drawImage(b, 0, 0);
+    return [b.width, b.height, Array.from(c.getContext('2d').getImageData(0, 0, b.width, b.height).data)];
+  })), dateien.map((d) => 'data:image/png;base64,' + fs.readFileSync(d).toString('base64')));
+}
+
+module.exports = { dienen, starten, oeffnen, endeAbwarten, zeileAbwarten, punkt, nativ, gleich, ohneZeit, umgebung,
+                   leinwandPixel, pngPixel };

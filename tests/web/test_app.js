@@ -1,5 +1,5 @@
-// The page as an app in Debian's Chromium: installable by Chromium's own
-// check; after one visit the whole scripted session plays from the
+// The page as an app: served compressed by the project's server; in
+// Debian's Chromium installable by Chromium's own check; after one visit the whole scripted session plays from the
 // service worker's cache with the server gone (the native state lines,
 // the music's worklet loaded); a new build on the server is offered and,
 // taken, serves its own files only, while a server holding files of two
@@ -8,30 +8,26 @@
 // ZELMOR_WEB_BUILD (the page) and ZELMOR_NATIV (a native build) set.
 'use strict';
 const assert = require('assert');
-const { spawnSync } = require('child_process');
+const { spawn, spawnSync } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
+const http = require('http');
+const net = require('net');
 const os = require('os');
 const path = require('path');
-const { after, before, describe, test } = require('node:test');
+const { describe, test } = require('node:test');
 const { chromium } = require('playwright-core');
 const s = require('./seite.js');
+const zlib = require('zlib');
 const { partieSchreiben } = require('./partie.js');
 
 const bau = process.env.ZELMOR_WEB_BUILD;
 const programm = path.join(process.env.ZELMOR_NATIV, 'zelmor');
 const daten = path.join(process.env.ZELMOR_NATIV, 'data');
 const hier = path.resolve(__dirname, '../..');
-const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-app-'));
-
-let browser;
-before(async () => { browser = await s.starten(); });
-after(async () => {
-  await browser.close();
-  fs.rmSync(proben, { recursive: true, force: true });
-});
-
-const ohneZeit = (zeilen) => zeilen.filter((z) => z.startsWith('{"t":')).map((z) => z.replace(/^\{"t":\d+,/, '{'));
+const u = s.umgebung('zelmor-app');
+const proben = u.proben;
+const ohneZeit = s.ohneZeit;
 // The service worker of the page's context active.
 const bereit = (seite) => seite.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 
@@ -56,6 +52,53 @@ const nachsehen = (seite) => seite.evaluate(() => navigator.serviceWorker.getReg
   }, { once: true });
   r.update().then(() => { if (!r.installing) fertig('none'); }, () => fertig('none'));
 })));
+
+// A free port of 127.0.0.1.
+const freierPort = () => new Promise((fertig) => {
+  const probe = net.createServer().listen(0, '127.0.0.1', () => {
+    const p = probe.address().port;
+    probe.close(() => fertig(p));
+  });
+});
+// A file from the server: its status, headers and body as sent.
+const holen = (url, kopf) => new Promise((fertig, fehler) => http.get(url, { headers: kopf }, (a) => {
+  const teile = [];
+  a.on('data', (d) => teile.push(d));
+  a.on('end', () => fertig({ status: a.statusCode, kopf: a.headers, daten: Buffer.concat(teile) }));
+}).on('error', fehler));
+
+test('scripts/web.sh serve sends gzip where it is taken, the right types, and names a busy port', async () => {
+  const port = await freierPort();
+  const server = spawn(path.join(hier, 'scripts/web.sh'), ['serve', String(port)],
+                       { env: { ...process.env, ZELMOR_WEB_BUILD: bau }, stdio: ['ignore', 'pipe', 'pipe'] });
+  try {
+    await new Promise((f) => server.stdout.once('data', f));
+    const url = `http://127.0.0.1:${port}`;
+    const wasm = fs.readFileSync(path.join(bau, 'zelmor.wasm'));
+    const gepackt = await holen(url + '/zelmor.wasm', { 'Accept-Encoding': 'gzip, deflate' });
+    assert.deepStrictEqual([gepackt.status, gepackt.kopf['content-type'], gepackt.kopf['content-encoding']],
+                           [200, 'application/wasm', 'gzip']);
+    assert.ok(gepackt.daten.length < wasm.length / 2);
+    assert.ok(zlib.gunzipSync(gepackt.daten).equals(wasm));
+    for (const kopf of [{}, { 'Accept-Encoding': 'gzip;q=0' }]) {
+      const roh = await holen(url + '/zelmor.wasm', kopf);
+      assert.strictEqual(roh.kopf['content-encoding'], undefined, JSON.stringify(kopf));
+      assert.ok(roh.daten.equals(wasm));
+    }
+    const seite = await holen(url + '/?seed=3', { 'Accept-Encoding': 'gzip' });
+    assert.ok(zlib.gunzipSync(seite.daten).equals(fs.readFileSync(path.join(bau, 'index.html'))));
+    for (const [datei, art] of [['zelmor.webmanifest', 'application/manifest+json'], ['offline.js', 'text/javascript']]) {
+      assert.strictEqual((await holen(`${url}/${datei}`, {})).kopf['content-type'], art, datei);
+    }
+    const zweiter = spawnSync(path.join(hier, 'scripts/web.sh'), ['serve', String(port)],
+                              { env: { ...process.env, ZELMOR_WEB_BUILD: bau }, encoding: 'utf8' });
+    assert.strictEqual(zweiter.status, 1);
+    assert.strictEqual(zweiter.stderr, `Port ${port} is busy (another server, perhaps an earlier scripts/web.sh serve): ` +
+                                       `stop that one, or serve on another port: scripts/web.sh serve ${port + 1}\n`);
+  } finally {
+    server.kill();
+  }
+});
 
 describe('the app', { concurrency: true }, () => {
   test('Chromium finds it installable', async () => {
@@ -93,24 +136,41 @@ describe('the app', { concurrency: true }, () => {
     assert.strictEqual(nativ.status, 0, nativ.stderr);
     const server = await s.dienen({ '/': bau, '/proben/': proben });
     const adresse = `${server.url}/?seed=3&language=de&script=proben/offline.txt`;
-    const erst = await s.oeffnen(browser, adresse);
+    const erst = await s.oeffnen(u.browser, adresse);
     await bereit(erst.seite);
     await erst.seite.close();
     // Only the test's own script is still served.
     server.nurNoch = ['/proben/'];
-    const lauf = await s.oeffnen(browser, adresse, { in: erst.kontext });
+    const lauf = await s.oeffnen(u.browser, adresse, { in: erst.kontext });
+    let ende = null;
+    lauf.seite.on('console', (m) => { if (m.text() == 'zelmor: exit 0') ende = m.type(); });
     await lauf.seite.waitForFunction(() => window.zelmor.laeuft && Module.UTF8ToString(Module._seite_schirm()) == 'intro');
     // A click beside the picture, no input of the game's, starts the music.
     await lauf.seite.mouse.click(2, 2);
     await lauf.seite.waitForFunction(() => Module.zelmorTon.gespielt > 0, null, { timeout: 10000 });
     assert.strictEqual(await lauf.seite.evaluate(() => Module.zelmorTon.vorlauf), 150, 'the worklet plays it');
     assert.strictEqual(await s.endeAbwarten(lauf, 240000), 0, lauf.zeilen.join('\n'));
+    assert.strictEqual(ende, 'log', 'the normal end is no error');
     const erwartet = ohneZeit(nativ.stdout.split('\n'));
     assert.ok(erwartet.length > 40);
     assert.deepStrictEqual(ohneZeit(lauf.zeilen), erwartet);
     assert.deepStrictEqual(lauf.fehler, []);
     await lauf.kontext.close();
     await server.schliessen();
+  });
+
+  test('without service workers, or with them refused, the page plays online and says nothing of it', async () => {
+    u.probe('online.txt', 'until intro\nstate\n');
+    for (const weg of [
+      () => Object.defineProperty(Navigator.prototype, 'serviceWorker', { get: () => undefined }),
+      () => { ServiceWorkerContainer.prototype.register = () => Promise.reject(new DOMException('refused', 'SecurityError')); },
+    ]) {
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound&script=proben/online.txt`, { vorher: weg });
+      await s.zeileAbwarten(lauf, /"screen":"intro"/);
+      assert.deepStrictEqual([await lauf.seite.textContent('#meldung'), await lauf.seite.isHidden('#neu')], ['', true]);
+      assert.deepStrictEqual(lauf.fehler, []);
+      await lauf.kontext.close();
+    }
   });
 
   test('a new build is offered, and taken serves its own files only; two builds mixed are refused', async () => {
@@ -124,10 +184,10 @@ describe('the app', { concurrency: true }, () => {
     fs.copyFileSync(path.join(neu, 'offline.js'), path.join(gemischt, 'offline.js'));
 
     const server = await s.dienen({ '/': alt });
-    const erst = await s.oeffnen(browser, `${server.url}/?nosound`);
+    const erst = await s.oeffnen(u.browser, `${server.url}/?nosound`);
     await bereit(erst.seite);
     await erst.seite.close();
-    const lauf = await s.oeffnen(browser, `${server.url}/?nosound`, { in: erst.kontext });
+    const lauf = await s.oeffnen(u.browser, `${server.url}/?nosound`, { in: erst.kontext });
     const seite = lauf.seite;
     assert.ok(await seite.evaluate(() => navigator.serviceWorker.controller !== null), 'the cache serves the page');
     await seite.evaluate(() => { window.zelmorMarke = 1; });

@@ -11,32 +11,15 @@
 'use strict';
 const assert = require('assert');
 const { spawnSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { after, before, describe, test } = require('node:test');
+const { describe, test } = require('node:test');
 const s = require('./seite.js');
 
-const bau = process.env.ZELMOR_WEB_BUILD;
 const programm = path.join(process.env.ZELMOR_NATIV, 'zelmor');
 const daten = path.join(process.env.ZELMOR_NATIV, 'data');
-const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-bedienung-'));
+const u = s.umgebung('zelmor-bedienung');
+const { probe, proben } = u;
 
-let server, browser;
-before(async () => {
-  server = await s.dienen({ '/': bau, '/proben/': proben });
-  browser = await s.starten();
-});
-after(async () => {
-  await browser.close();
-  await server.schliessen();
-  fs.rmSync(proben, { recursive: true, force: true });
-});
-
-function probe(name, text) {
-  fs.writeFileSync(path.join(proben, name), text);
-  return path.join(proben, name);
-}
 const imSpiel = 'until intro\nwait 13000\nclick 5 5\nwait 2500\nclick 5 5\nuntil menu 5000\nclick 36 136\nclick 36 162\n' +
                 'until game 5000\n';
 
@@ -46,22 +29,10 @@ async function nativeBilder(seite, argumente, skript) {
   const r = spawnSync(programm, ['--headless', '--data', daten, '--nosound', '--shots', proben, ...argumente,
                                  '--script', probe('bilder.txt', skript)], { encoding: 'utf8' });
   assert.strictEqual(r.status, 0, r.stderr);
-  const namen = [...skript.matchAll(/^shot (\S+)$/mg)].map((m) => m[1]);
-  return seite.evaluate(async (urls) => Promise.all(urls.map(async (url) => {
-    const b = new Image();
-    b.src = url;
-    await b.decode();
-    const c = document.createElement('canvas');
-    c.width = b.width;
-    c.height = b.height;
-    c.getContext('2d').drawImage(b, 0, 0);
-    return Array.from(c.getContext('2d').getImageData(0, 0, b.width, b.height).data);
-  })), namen.map((n) => 'data:image/png;base64,' + fs.readFileSync(path.join(proben, n)).toString('base64')));
+  const namen = [...skript.matchAll(/^shot (\S+)$/mg)].map((m) => path.join(proben, m[1]));
+  return (await s.pngPixel(seite, namen)).map((b) => b[2]);
 }
-const leinwand = (seite, id) => seite.evaluate((id) => {
-  const l = document.getElementById(id);
-  return Array.from(l.getContext('2d').getImageData(0, 0, l.width, l.height).data);
-}, id);
+const leinwand = async (seite, id) => (await s.leinwandPixel(seite, id))[2];
 // Colour bytes that differ in the rows 0..bis-1 of two 320-pixel pictures.
 const anders = (a, b, bis = 200) => a.slice(0, bis * 320 * 4).filter((v, i) => v != b[i]).length;
 
@@ -93,7 +64,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
       ['seed=1&seed=2', 'The address option seed is given 2 times; it takes one value, a number 0..4294967295.'],
     ];
     for (const [falsch, satz] of faelle) {
-      const lauf = await s.oeffnen(browser, `${server.url}/?${falsch}`);
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?${falsch}`);
       await lauf.seite.waitForSelector('#tafel.an');
       assert.strictEqual(await lauf.seite.textContent('#tafeltext'), satz, falsch);
       assert.ok(await lauf.seite.evaluate(() => typeof Module == 'undefined'), `${falsch}: nothing runs`);
@@ -109,9 +80,9 @@ describe('the page\'s controls', { concurrency: true }, () => {
 
   test('the language switch starts the other edition, asks first during a game, and is kept', async () => {
     probe('spiel.txt', imSpiel + 'state\n');
-    const adresse = `${server.url}/?seed=3&nosound&script=proben/spiel.txt`;
+    const adresse = `${u.server.url}/?seed=3&nosound&script=proben/spiel.txt`;
     // A browser in German plays the German edition first.
-    const lauf = await s.oeffnen(browser, adresse, { kontext: { locale: 'de-DE' } });
+    const lauf = await s.oeffnen(u.browser, adresse, { kontext: { locale: 'de-DE' } });
     const seite = lauf.seite;
     const [englisch] = await nativeBilder(seite, ['--seed', '3', '--language', 'en'], imSpiel + 'shot englisch.png\n');
     await s.zeileAbwarten(lauf, /"screen":"game"/);
@@ -144,7 +115,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
     // The intro's title and rules, as the native program shows them.
     const intro = 'until intro\nwait 13000\nshot titel.png\nclick 5 5\nwait 2500\nshot regeln.png\nquit\n';
     for (const sprache of ['de', 'en']) {
-      const lauf = await s.oeffnen(browser, `${server.url}/?nosound&language=${sprache}`);
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&language=${sprache}`);
       const seite = lauf.seite;
       await seite.waitForFunction(() => window.zelmor.laeuft && Module.UTF8ToString(Module._seite_schirm()) == 'intro');
       const soll = await nativeBilder(seite, ['--language', sprache], intro);
@@ -161,7 +132,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
   });
 
   test('a recording outlives a reload and is offered on the next load', async () => {
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&record`);
+    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound&record`);
     const seite = lauf.seite;
     await seite.waitForFunction(() => window.zelmor.laeuft && Module.UTF8ToString(Module._seite_schirm()) == 'intro');
     await seite.keyboard.press('Escape');
@@ -180,7 +151,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
     let skript = 'until intro\nstate\nuntil menu 60000\nstate\n';
     for (let i = 0; i < 600; ++i) skript += 'wait 100\nstate\n';
     probe('taps.txt', skript);
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/taps.txt`,
+    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&script=proben/taps.txt`,
                                  { kontext: { viewport: { width: 844, height: 390 }, isMobile: true } });
     const seite = lauf.seite;
     // Nothing asked of the page before: Playwright's questions count as gestures.
@@ -219,7 +190,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
   test('on a landscape phone the picture takes the height; square pixels are square', async () => {
     probe('spiel.txt', imSpiel + 'state\n');
     for (const [quadrat, form] of [['', 4 / 3], ['&square-pixels', 16 / 10]]) {
-      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound${quadrat}&script=proben/spiel.txt`,
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound${quadrat}&script=proben/spiel.txt`,
                                    { kontext: { viewport: { width: 844, height: 390 }, isMobile: true } });
       await s.zeileAbwarten(lauf, /"screen":"game"/);
       await lauf.seite.waitForSelector('body.verborgen', { state: 'attached' });
