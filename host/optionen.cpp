@@ -104,7 +104,7 @@ const char* const nachwort =
     "Keys: Esc skips the intro, asks to quit in the menu and to abort in a game,\n"
     "answers no in a question and goes on at the end of a game; Space goes on\n"
     "where the game waits for a click; M mutes, + and - change the volume;\n"
-    "F11 or Alt+Enter fullscreen; F12 screenshot.\n"
+    "F11 or Alt+Enter fullscreen; F12 screenshot; F1 the rules and the keys.\n"
     "What the player changes in the window (its size, place and fullscreen, the volume)\n"
     "is kept in $XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when\n"
     "unset); options on the command line hold for their run only.\n"

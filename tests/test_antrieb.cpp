@@ -205,6 +205,46 @@ TEST_F(Antrieb, EinFingerTrifftDenKastenSeinerZeile) {
     schirm(Schirm::text);
 }
 
+// F1 lays the help over the game, page by page (the rules pictures, then
+// the keys), while the game's clock stands still and its input is the
+// help's; past the last page, or with Esc, the game is back.
+TEST_F(Antrieb, DieHilfeStehtUeberDemSpielUndSeineUhrSteht) {
+    starten();
+    laufen(20);
+    const std::vector<uint8_t> spiel = h->bild;
+    std::vector<std::vector<uint8_t>> seiten;
+    // Real time passes while the help is shown, machine time does not.
+    h->spaeter.emplace(h->uhr + 3000000, [&] {
+        seiten.push_back(h->bild);
+        antrieb_druecken(1);
+        antrieb_loslassen(1);
+        antrieb_bewegen(10, 10);
+        seiten.push_back(h->bild);
+        antrieb_taste(Taste::space, false);
+        seiten.push_back(h->bild);
+        antrieb_taste(Taste::space, false);
+    });
+    antrieb_hilfe();
+    const uint64_t vorher = backend().jetzt();
+    laufen(10);
+    EXPECT_GE(backend().jetzt() - vorher, 10000u);
+    EXPECT_LT(backend().jetzt() - vorher, 100000u) << "the help's three seconds are not the game's";
+    ASSERT_EQ(seiten.size(), 3u);
+    EXPECT_NE(seiten[0], spiel);
+    EXPECT_NE(seiten[1], seiten[0]);
+    EXPECT_NE(seiten[2], seiten[1]);
+    EXPECT_EQ(h->bild, spiel);
+    // Nothing of what the help took reached the game.
+    const Zeiger z = eingabe_abfragen(backend().jetzt());
+    EXPECT_EQ(z.tasten, 0);
+    EXPECT_NE(z.x, 10);
+    // Esc closes it at once.
+    h->spaeter.emplace(h->uhr + 1000000, [] { antrieb_taste(Taste::esc, false); });
+    antrieb_hilfe();
+    laufen(10);
+    EXPECT_EQ(h->bild, spiel);
+}
+
 // A replay's game takes nothing from the player's mouse; Esc ends it.
 TEST_F(Antrieb, EineWiedergabeNimmtNichtsVonDerMaus) {
     starten(true, "aufnahme.txt");

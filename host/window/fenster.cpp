@@ -197,7 +197,13 @@ private:
     void ereignis(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT: antrieb_schliessen(); break;
-        case SDL_KEYDOWN: antrieb_taste(fenstertaste(e.key), e.key.repeat != 0); break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F1) {
+                if (!e.key.repeat) antrieb_hilfe();
+            } else {
+                antrieb_taste(fenstertaste(e.key), e.key.repeat != 0);
+            }
+            break;
         case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             zeiger_setzen(e.button.x, e.button.y);
