@@ -96,7 +96,9 @@ TEST(OptionenDoku, DieAdressoptionenDerSeiteSindOptionenDerTabelle) {
         const std::string art = a.at("art");
         // A switch of the program is one of the page; a switch of the page
         // may give the program a value of its own (the recording's file).
-        if (o->wert.empty()) EXPECT_EQ(art, "schalter");
+        if (o->wert.empty()) {
+            EXPECT_EQ(art, "schalter");
+        }
         if (!o->erwartet.empty()) {
             EXPECT_NE(a.at("werte").get<std::string>().find(o->erwartet), std::string::npos) << o->erwartet;
         }
