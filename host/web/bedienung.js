@@ -69,9 +69,9 @@
 
   // The edition: the address's, else the one chosen on the page before,
   // else the browser's language.
-  const gewaehlt = gespeichert('zelmor.sprache');
-  zelmor.sprache = ['de', 'en'].includes(adresse.get('language')) ? adresse.get('language')
-    : ['de', 'en'].includes(gewaehlt) ? gewaehlt
+  const gewaehlt = gespeichert('zelmor.sprache'), sprachen = zelmorAdresse.language.woerter;
+  zelmor.sprache = sprachen.includes(adresse.get('language')) ? adresse.get('language')
+    : sprachen.includes(gewaehlt) ? gewaehlt
       : /^de\b/i.test(navigator.language || '') ? 'de' : 'en';
   $('sprache').textContent = zelmor.sprache == 'de' ? 'English' : 'Deutsch';
   // Another edition is another start of the game: at the address without
@@ -120,8 +120,10 @@
       stufe = Module._seite_lautstaerke();
       stumm = Module._seite_stumm() != 0;
     }
-    const aus = stufe < 0;
-    $('pegel').textContent = aus ? 'No music' : stumm ? 'Muted' : stufe + '%';
+    const aus = stufe < 0, text = aus ? 'No music' : stumm ? 'Muted' : stufe + '%';
+    // Only a change touches the page: four pictures a second would cost it.
+    if ($('pegel').textContent == text) return;
+    $('pegel').textContent = text;
     $('stumm').textContent = stumm ? 'Unmute' : 'Mute';
     for (const k of ['leiser', 'lauter', 'stumm']) $(k).disabled = aus;
   }

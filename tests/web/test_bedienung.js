@@ -5,7 +5,7 @@
 // recording outlives a reload; taps with a new touch identifier each (as
 // some phones give them) all reach the game, and the page's volume
 // buttons act as the port's keys; the picture takes the landscape phone's
-// height, and square pixels are square.
+// height while the screen is held awake, and square pixels are square.
 // Run by scripts/web.sh test: node --test tests/web/test_bedienung.js,
 // with ZELMOR_WEB_BUILD (the page) and ZELMOR_NATIV (a native build) set.
 'use strict';
@@ -187,12 +187,17 @@ describe('the page\'s controls', { concurrency: true }, () => {
     await lauf.kontext.close();
   });
 
-  test('on a landscape phone the picture takes the height; square pixels are square', async () => {
+  test('on a landscape phone the picture takes the height and the screen stays awake; square pixels are square',
+       async () => {
     probe('spiel.txt', imSpiel + 'state\n');
+    // With square pixels the browser refuses the wake lock: the game plays on.
+    const ablehnen = () => { WakeLock.prototype.request = () => Promise.reject(new DOMException('no', 'NotAllowedError')); };
     for (const [quadrat, form] of [['', 4 / 3], ['&square-pixels', 16 / 10]]) {
       const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound${quadrat}&script=proben/spiel.txt`,
-                                   { kontext: { viewport: { width: 844, height: 390 }, isMobile: true } });
+                                   { kontext: { viewport: { width: 844, height: 390 }, isMobile: true },
+                                     vorher: quadrat ? ablehnen : undefined });
       await s.zeileAbwarten(lauf, /"screen":"game"/);
+      if (!quadrat) await lauf.seite.waitForFunction(() => window.zelmor.wach());
       await lauf.seite.waitForSelector('body.verborgen', { state: 'attached' });
       assert.ok(await lauf.seite.isHidden('#leiste'), 'the controls hide during a game');
       const r = await lauf.seite.locator('#leinwand').boundingBox();
