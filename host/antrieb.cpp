@@ -46,7 +46,7 @@ public:
         if (messen) schirm_melden();
         // The help stands over the game, and its clock with it: the real
         // time it took is lost to the machine, as a stall's is.
-        while (hilfe_seite_nr >= 0 && !ende_steht_an()) zug(traeger->echt() + tick_us);
+        while ((hilfe_seite_nr >= 0 || angehalten) && !ende_steht_an()) zug(traeger->echt() + tick_us);
         // The rest of the intro being skipped: its time passes at once and
         // nothing of it is shown; the music plays on in real time. So does
         // a game being caught up with, shown once a refresh.
@@ -109,7 +109,8 @@ public:
         titel_pflegen();
     }
 
-    void lautstaerke_geaendert() override { traeger->lautstaerke_gezeigt(lautstaerke(), stumm()); }
+    void lautstaerke_geaendert() override { traeger->lautstaerke_gezeigt(musik_da() ? lautstaerke() : -1, stumm()); }
+    void raum(const std::string& code) override { traeger->raum_gezeigt(code); }
 
     void vollbild_wechseln() override { traeger->vollbild_wechseln(); }
     void bild_gespeichert(const std::string& pfad, const std::string& name) override {
@@ -128,6 +129,9 @@ public:
     void loslassen(uint16_t k) {
         if (!wiedergabe && hilfe_seite_nr < 0) eingabe_loslassen(jetzt(), k);
     }
+
+    // The host's own help is shown (a page's panel): the game's clock stands still.
+    void anhalten(bool an) { angehalten = an; }
 
     void hilfe() {
         if (hilfe_seite_nr >= 0) return hilfe_schliessen();
@@ -188,8 +192,10 @@ private:
             gemeldet |= art;
             traeger->erstes_bild(art == 2, gewartet);
         }
-        const int zeiger = !spielkunde().eigener_zeiger();
+        const Spielkunde& k = spielkunde();
+        const int zeiger = !k.eigener_zeiger();
         if (zeiger != zeiger_gezeigt) traeger->systemzeiger((zeiger_gezeigt = zeiger) != 0);
+        if (const int s = k.schirm(); s != schirm_gezeigt) traeger->schirm_gezeigt(k.schirm_woerter[size_t(schirm_gezeigt = s)]);
         titel_pflegen();
     }
 
@@ -224,6 +230,8 @@ private:
     bool eilend = false;
     Sprache sprache;
     int hilfe_seite_nr = -1, hilfe_seitenzahl = 0;  // -1: no help shown
+    bool angehalten = false;
+    int schirm_gezeigt = -1;
     Schirmbild hilfe_bild;
 };
 
@@ -253,4 +261,7 @@ void antrieb_taste(std::optional<Taste> t, bool wiederholt) {
 void antrieb_schliessen() { ende_anfordern(0); }
 void antrieb_hilfe() {
     if (laufend) laufend->hilfe();
+}
+void antrieb_anhalten(bool an) {
+    if (laufend) laufend->anhalten(an);
 }

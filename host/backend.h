@@ -46,6 +46,8 @@ public:
     // A notice over the picture until it is taken back (""): waiting for
     // the other player, the other side away.
     virtual void hinweisen(const std::string&) {}
+    // The room of a game over the network, by its code.
+    virtual void raum(const std::string& /*code*/) {}
 };
 
 // The backend of the running machine; one that does nothing while none runs.

@@ -26,9 +26,7 @@ void leer_mitlaufen() {
     ton_zeit = backend().jetzt();
 }
 
-}  // namespace
-
-void soundkarte_einbauen(Optionen& o) {
+void einbauen(Optionen& o) {
     musik_da_setzen(false);
     leerlauf = false;
     if (o.nosound) {
@@ -45,6 +43,14 @@ void soundkarte_einbauen(Optionen& o) {
     fm_installieren();
     musik_da_setzen(ton);
     setenv("BLASTER", "A220 I5 D1 T4", 0);
+}
+
+}  // namespace
+
+// The host hears what music there is.
+void soundkarte_einbauen(Optionen& o) {
+    einbauen(o);
+    backend().lautstaerke_geaendert();
 }
 
 void soundkarte_nachziehen(uint64_t now) {

@@ -30,7 +30,8 @@ struct Probehost : Traeger {
     std::multimap<uint64_t, std::function<void()>> spaeter;
     std::vector<std::string> titel_folge;
     std::vector<bool> zeiger_folge;
-    std::vector<std::string> gespeichert;
+    std::vector<std::string> gespeichert, schirme;
+    int pegel = -2;
     int bilder = 0, vollbild = 0, lautstaerke_meldungen = 0;
 
     Probehost() { jetzt_da = this; }
@@ -55,7 +56,11 @@ struct Probehost : Traeger {
     void systemzeiger(bool z) override { zeiger_folge.push_back(z); }
     void vollbild_wechseln() override { ++vollbild; }
     void bild_gespeichert(const std::string&, const std::string& name) override { gespeichert.push_back(name); }
-    void lautstaerke_gezeigt(int, bool) override { ++lautstaerke_meldungen; }
+    void lautstaerke_gezeigt(int prozent, bool) override {
+        ++lautstaerke_meldungen;
+        pegel = prozent;
+    }
+    void schirm_gezeigt(const char* wort) override { schirme.push_back(wort); }
 };
 
 std::unique_ptr<Traeger> probehost(const Optionen&) { return std::make_unique<Probehost>(); }
@@ -94,7 +99,8 @@ TEST_F(Antrieb, DerTitelSagtZweiSekundenLangWasEineTasteTat) {
     EXPECT_EQ(h->titel_folge.back(), "ZELMOR - muted");
     antrieb_taste(Taste::m, false);
     EXPECT_EQ(h->titel_folge.back(), "ZELMOR - volume 70%");
-    EXPECT_EQ(h->lautstaerke_meldungen, 3);
+    EXPECT_EQ(h->lautstaerke_meldungen, 4) << "at the start, then for each key";
+    EXPECT_EQ(h->pegel, 70);
     // Held down, only + and - repeat.
     antrieb_taste(Taste::plus, true);
     antrieb_taste(Taste::m, true);
@@ -111,7 +117,8 @@ TEST_F(Antrieb, OhneMusikSagenDieLautstaerketastenDas) {
         EXPECT_EQ(lautstaerke(), vorher);
         EXPECT_FALSE(stumm());
     }
-    EXPECT_EQ(h->lautstaerke_meldungen, 0);
+    EXPECT_EQ(h->lautstaerke_meldungen, 1);
+    EXPECT_EQ(h->pegel, -1) << "no music at all";
 }
 
 // A picture a refresh tick while time passes, and the system pointer
@@ -130,6 +137,7 @@ TEST_F(Antrieb, EinBildJeTickUndDerZeigerFolgtDemSchirm) {
     laufen(20);
     EXPECT_TRUE(h->zeiger_folge.back());
     EXPECT_EQ(h->zeiger_folge.size(), 3u);
+    EXPECT_EQ(h->schirme, (std::vector<std::string>{"text", "menu", "farewell"}));
     schirm(Schirm::text);
 }
 

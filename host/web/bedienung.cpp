@@ -1,29 +1,21 @@
 // What the page's own controls (bedienung.js) ask of the program: a port's
-// key pressed by a button, as the keyboard presses it; the volume to show;
-// the screen shown, by its word in scripts (the page hides its controls
-// during a game and holds the screen awake while the game is shown).
+// key pressed by a button, as the keyboard presses it; the game's clock
+// held while the page's help is open. What the page shows of the program
+// (the volume, the screen, the room) it is told through its host
+// (seite.cpp).
 #include <emscripten/emscripten.h>
 
 #include <optional>
 
-#include "host/audio/lautstaerke.h"
-#include "host/spielkunde.h"
-#include "host/tasten.h"
+#include "host/antrieb.h"
+#include "host/skripttext.h"
 
 extern "C" {
 
-// wort: m, plus, minus (taste_namens); any other word is ignored.
+// wort: m, plus, minus (the script's names of the keys); any other word is ignored.
 EMSCRIPTEN_KEEPALIVE void seite_taste(const char* wort) {
-    if (const std::optional<Taste> t = taste_namens(wort)) taste_druecken(*t);
+    if (const std::optional<Taste> t = taste_namens(wort)) antrieb_taste(*t, false);
 }
 
-// 0..100, or -1 when no music can play (no sound card, no Web Audio).
-EMSCRIPTEN_KEEPALIVE int seite_lautstaerke() { return musik_da() ? lautstaerke() : -1; }
-
-EMSCRIPTEN_KEEPALIVE int seite_stumm() { return stumm() ? 1 : 0; }
-
-EMSCRIPTEN_KEEPALIVE const char* seite_schirm() {
-    const Spielkunde& k = spielkunde();
-    return k.schirm_woerter[size_t(k.schirm())];
-}
+EMSCRIPTEN_KEEPALIVE void seite_anhalten(int an) { antrieb_anhalten(an != 0); }
 }
