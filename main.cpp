@@ -6,6 +6,7 @@
 #include "host/aufnahme.h"
 #include "host/eingabe.h"
 #include "host/maschine.h"
+#include "host/signale.h"
 #include "netz/partie/partie.h"
 #include "pc/ende.h"
 #include "wissen/kunde.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     int code = optionen_lesen(argc, argv, o);
     if (code >= 0) return ziel_ende(code);
     bool spiel_zu_ende = false;
+    // A replay saves the recording's F12 pictures again only when asked where.
+    const bool fotos = !o.shots.empty();
     try {
         // A recording names the seed, the language and the sound it was made with.
         if (!o.replay.empty()) aufnahme_kopf_lesen(o);
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
         if (!o.netz.empty()) partie_starten(o, partiekunde_des_spiels(), ziel_leitung);
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         // A script file is read whole first: it may be the file recorded into.
-        if (!o.replay.empty()) skript_starten(o.replay, true);
+        if (!o.replay.empty()) skript_starten(o.replay, true, fotos);
         if (!o.script.empty()) skript_starten(o.script);
         if (!o.record.empty()) {
             aufnahme_starten(o);
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     } catch (const ProgrammEnde& e) {
         code = e.code;
     }
+    code = erstes_ende(code);
     if (const int partie = partie_beenden(); partie >= 0 && code == 0) code = partie;
     // Output files that could not be finished are the run's failure.
     if (!aufnahme_beenden(spiel_zu_ende) && code != 2) code = 4;

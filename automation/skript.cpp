@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <optional>
 #include <set>
@@ -14,11 +13,14 @@
 #include "automation/skriptquelle.h"
 #include "host/bildschirmfoto.h"
 #include "host/eingabe.h"
+#include "host/maschine.h"
 #include "host/signale.h"
+#include "host/skripttext.h"
 #include "host/spielkunde.h"
 #include "host/steuerung.h"
 #include "host/tasten.h"
 #include "host/zahl.h"
+#include "host/zeigbar.h"
 #include "pc/ende.h"
 #include "pc/uhr.h"
 #include "pc/video.h"
@@ -43,13 +45,16 @@ struct Befehl {
 };
 static_assert(sizeof(Befehl) == 16);
 
-constexpr uint64_t tag_ms = 86400000;
 constexpr uint64_t klick_us = 50000;
 constexpr std::string_view leer = " \t\n\v\f\r";
+// Commands in a row that take no machine time, between two breaths.
+constexpr uint32_t atemzug = 256;
 
 bool laeuft = false;     // commands are left, or lines to come
 bool vom_strom = false;  // lines are taken as the program gets to them
 bool aufnahme = false;   // a recording (--replay)
+bool aufnahme_fotos = false;  // its F12 saves pictures again (--shots)
+uint32_t ohne_zeit = 0;  // commands since the last breath
 std::string quelle;
 std::deque<Befehl> befehle;
 std::string texte;       // the texts of shots and checks, each ended by a 0 byte
@@ -62,6 +67,12 @@ std::set<std::string, std::less<>> feldnamen;  // of a state line
 int16_t punkt_x(const Befehl& b) { return int16_t(b.zahl & 0xFFFF); }
 int16_t punkt_y(const Befehl& b) { return int16_t(b.zahl >> 16 & 0xFFFF); }
 const char* text(const Befehl& b) { return texte.c_str() + b.zahl; }
+
+// Long runs of commands that take no time still let the end come, and a
+// host in real time its turn.
+void atmen() {
+    if (++ohne_zeit % atemzug == 0) maschine_atmen();
+}
 
 uint64_t text_ablegen(const std::string& t) {
     uint64_t wo = texte.size();
@@ -84,34 +95,12 @@ const char* schirm_name() {
 }
 
 // A `state` line: the machine's time, the screen, the game's fields.
-std::string zustand_zeile(uint64_t now) {
-    std::string s = "{\"t\":" + std::to_string(now / 1000) + ",\"screen\":\"" + schirm_name() + '"';
-    if (std::string felder = spielkunde().zustand(); !felder.empty()) s += ',' + felder;
-    return s + '}';
-}
+std::string zustand_zeile(uint64_t now) { return ::zustand_zeile(now, spielkunde().zustand()); }
 
 std::optional<uint64_t> zahl(std::string_view s, int64_t grenze) {
     auto z = zahl_lesen(s, 0, grenze);
     return z ? std::optional(uint64_t(*z)) : std::nullopt;
 }
-
-// Milliseconds, with up to three decimals, as microseconds.
-std::optional<uint64_t> dauer(std::string_view s) {
-    const size_t punkt = s.find('.');
-    auto ganz = zahl(s.substr(0, punkt), tag_ms);
-    if (!ganz) return std::nullopt;
-    uint64_t us = *ganz * 1000;
-    if (punkt == std::string_view::npos) return us;
-    const std::string_view bruch = s.substr(punkt + 1);
-    auto teil = bruch.size() <= 3 ? zahl(bruch, 999) : std::nullopt;
-    if (!teil) return std::nullopt;
-    for (size_t i = bruch.size(); i < 3; ++i) *teil *= 10;
-    us += *teil;
-    return us <= tag_ms * 1000 ? std::optional(us) : std::nullopt;
-}
-
-// Button bits of a name; 0 for none.
-uint8_t knopf(std::string_view name) { return name == "left" ? 1 : name == "right" ? 2 : name == "middle" ? 4 : 0; }
 
 // A value a state line can hold: whole numbers and texts, in lists of any depth.
 bool zustandswert(const Json& j) {
@@ -121,21 +110,59 @@ bool zustandswert(const Json& j) {
     return true;
 }
 
-// `check`'s JSON: an object of fields that a state line has.
-std::optional<uint64_t> pruefung_lesen(std::string_view json) {
+// What the JSON parser says is wrong, without its number and place.
+std::string json_fehler(const Json::parse_error& e) {
+    std::string_view w = e.what();
+    if (size_t p = w.find(" - "); p != std::string_view::npos)
+        w.remove_prefix(p + 3);
+    else if (size_t q = w.find(": "); q != std::string_view::npos)
+        w.remove_prefix(q + 2);
+    return zeigbar(w);
+}
+
+// `check`'s JSON, which begins at column spalte (from 0) of its line: an
+// object of fields that a state line has. What is wrong in warum.
+std::optional<uint64_t> pruefung_lesen(std::string_view json, size_t spalte, std::string& warum) {
     if (feldnamen.empty()) {
         const Json zustand = Json::parse(zustand_zeile(uhr_us()));
         for (const auto& [name, wert] : zustand.items()) feldnamen.insert(name);
     }
-    const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || j.empty()) return std::nullopt;
-    for (const auto& [name, wert] : j.items())
-        if (!feldnamen.contains(name) || !zustandswert(wert)) return std::nullopt;
+    Json j;
+    if (json.find_first_not_of(leer) == std::string_view::npos) {
+        warum = "check takes a JSON object of a state line's fields";
+        return std::nullopt;
+    }
+    try {
+        j = Json::parse(json.begin(), json.end());
+    } catch (const Json::parse_error& e) {
+        warum = "check: not JSON at column " + std::to_string(spalte + e.byte) + ": " + json_fehler(e);
+        return std::nullopt;
+    }
+    if (!j.is_object() || j.empty()) {
+        warum = "check takes a JSON object of a state line's fields, not " + zeigbar(j.dump(), 40);
+        return std::nullopt;
+    }
+    for (const auto& [name, wert] : j.items()) {
+        if (!feldnamen.contains(name))
+            warum = "check: a state line has no field \"" + zeigbar(name, 40) + '"';
+        else if (!zustandswert(wert))
+            warum = "check: " + name + " cannot be " + zeigbar(wert.dump(), 40) +
+                    ": a state line holds whole numbers, texts and lists of them";
+        if (!warum.empty()) return std::nullopt;
+    }
     return text_ablegen(j.dump(-1, ' ', true));
 }
 
-// Parses one line into a command, or none for a blank one; false on a bad line.
-bool zeile_lesen(std::string_view text, std::optional<Befehl>& aus) {
+// The screens' names, for what `until` takes.
+std::string schirmliste() {
+    std::string s;
+    for (const char* w : spielkunde().schirm_woerter) s += std::string(s.empty() ? "" : ", ") + w;
+    return s;
+}
+
+// Parses one line into a command, or none for a blank one; false on a bad
+// line, with what is wrong in warum where more can be said than that.
+bool zeile_lesen(std::string_view text, std::optional<Befehl>& aus, std::string& warum) {
     if (auto k = text.find('#'); k != std::string_view::npos) text = text.substr(0, k);
     std::string_view w[4], rest;
     size_t n = 0;
@@ -149,69 +176,63 @@ bool zeile_lesen(std::string_view text, std::optional<Befehl>& aus) {
     if (n == 0) return true;
     const std::string_view c = w[0];
     Befehl b{Art::ende, 0, zeilen_nr};
-    if (c == "check") {
-        auto t = pruefung_lesen(rest);
+    if (c == befehl::pruefen) {
+        auto t = pruefung_lesen(rest, size_t(rest.data() - text.data()), warum);
         if (!t) return false;
         b = {Art::pruefen, 0, zeilen_nr, *t};
     } else if (n == 4) {
         return false;
-    } else if (c == "wait" && n == 2) {
-        auto us = dauer(w[1]);
-        if (!us) return false;
+    } else if (c == befehl::warten && n == 2) {
+        auto us = dauer_lesen(w[1]);
+        if (!us) {
+            warum = "wait takes milliseconds 0.." + std::to_string(skript_tag_ms) + ", with at most three decimals, not \"" + zeigbar(w[1], 40) + '"';
+            return false;
+        }
         b = {Art::warten, 0, zeilen_nr, *us};
-    } else if ((c == "move" || c == "click") && n == 3) {
+    } else if ((c == befehl::bewegen || c == befehl::klick) && n == 3) {
         auto x = zahl(w[1], vga_breite - 1), y = zahl(w[2], vga_hoehe - 1);
         if (!x || !y) return false;
-        b = {c == "move" ? Art::bewegen : Art::klick, 0, zeilen_nr, *x | *y << 16};
-    } else if (c == "press" && n <= 2) {
-        b = {Art::druecken, knopf(n == 2 ? w[1] : "left"), zeilen_nr};
+        b = {c == befehl::bewegen ? Art::bewegen : Art::klick, 0, zeilen_nr, *x | *y << 16};
+    } else if (c == befehl::druecken && n <= 2) {
+        b = {Art::druecken, n == 2 ? knopf_bits(w[1]) : uint8_t(1), zeilen_nr};
         if (!b.klein) return false;
-    } else if (c == "release" && n <= 2) {
-        b = {Art::loslassen, n == 2 ? knopf(w[1]) : uint8_t(alle_knoepfe), zeilen_nr};
+    } else if (c == befehl::loslassen && n <= 2) {
+        b = {Art::loslassen, n == 2 ? knopf_bits(w[1]) : uint8_t(alle_knoepfe), zeilen_nr};
         if (!b.klein) return false;
-    } else if (c == "until" && n >= 2) {
-        auto ms = n == 3 ? zahl(w[2], tag_ms) : std::optional<uint64_t>(60000);
-        if (!ms) return false;
+    } else if (c == befehl::bis && n >= 2) {
+        auto ms = n == 3 ? zahl(w[2], skript_tag_ms) : std::optional<uint64_t>(60000);
+        if (!ms) {
+            warum = "until's time is milliseconds 0.." + std::to_string(skript_tag_ms) + ", not \"" + zeigbar(w[2], 40) + '"';
+            return false;
+        }
         // Every name between the bars must be a screen, the last one too.
         uint64_t schirme = 0;
         for (size_t von = 0;;) {
             size_t bis = w[1].find('|', von);
-            uint32_t bit = schirm_bit(w[1].substr(von, bis - von));
-            if (!bit) return false;
+            const std::string_view name = w[1].substr(von, bis - von);
+            uint32_t bit = schirm_bit(name);
+            if (!bit) {
+                warum = "until takes " + schirmliste() + " (several joined by |), not \"" + zeigbar(name, 20) + '"';
+                return false;
+            }
             schirme |= bit;
             if (bis == std::string_view::npos) break;
             von = bis + 1;
         }
         b = {Art::bis, 0, zeilen_nr, *ms | schirme << 32};
-    } else if (c == "shot" && n == 2 && dateiname_gut(std::string(w[1]))) {
+    } else if (c == befehl::bild && n == 2 && dateiname_gut(std::string(w[1]))) {
         b = {Art::bild, 0, zeilen_nr, text_ablegen(std::string(w[1]))};
-    } else if (c == "key" && n == 2 && taste_namens(std::string(w[1]))) {
-        b = {Art::taste, uint8_t(*taste_namens(std::string(w[1]))), zeilen_nr};
-    } else if (c == "state" && n == 1) {
+    } else if (c == befehl::taste && n == 2 && taste_namens(w[1])) {
+        b = {Art::taste, uint8_t(*taste_namens(w[1])), zeilen_nr};
+    } else if (c == befehl::zustand && n == 1) {
         b = {Art::zustand, 0, zeilen_nr};
-    } else if (c == "quit" && n == 1) {
+    } else if (c == befehl::ende && n == 1) {
         b = {Art::ende, 0, zeilen_nr};
     } else {
         return false;
     }
     aus = b;
     return true;
-}
-
-// At most 80 characters of a line, with control and non-ASCII bytes shown
-// escaped, so that nothing of it can act on the terminal.
-std::string zeigbar(const std::string& text) {
-    std::string aus;
-    for (unsigned char c : text) {
-        char teil[8] = {char(c), 0};
-        if (c == '\\')
-            std::strcpy(teil, "\\\\");
-        else if (c < 0x20 || c >= 0x7F)
-            std::snprintf(teil, sizeof teil, "\\x%02X", c);
-        if (aus.size() + std::strlen(teil) > 80) return aus + "...";
-        aus += teil;
-    }
-    return aus;
 }
 
 [[noreturn]] void schlechte_zeile(uint32_t nr, const char* warum, const std::string& text) {
@@ -236,7 +257,12 @@ void annehmen(const Skriptzeile& z) {
         return;
     }
     std::optional<Befehl> b;
-    if (!zeile_lesen(z.text, b)) schlechte_zeile(zeilen_nr, "cannot do", z.text);
+    std::string warum;
+    if (!zeile_lesen(z.text, b, warum)) {
+        if (warum.empty()) schlechte_zeile(zeilen_nr, "cannot do", z.text);
+        std::fprintf(stderr, "zelmor: script line %u: %s\n", zeilen_nr, warum.c_str());
+        throw ProgrammEnde{2};
+    }
     if (b) befehle.push_back(*b);
 }
 
@@ -322,7 +348,7 @@ void ausfuehren(const Befehl& b, uint64_t now) {
     case Art::bild:
         if (!bild_speichern(text(b))) throw ProgrammEnde{4};
         break;
-    case Art::taste: eingabe_taste(Taste(b.klein)); break;
+    case Art::taste: eingabe_taste(Taste(b.klein), !aufnahme || aufnahme_fotos); break;
     case Art::zustand:
         std::printf("%s\n", zustand_zeile(now).c_str());
         std::fflush(stdout);
@@ -355,20 +381,23 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
             break;
         }
         ausfuehren(*b, now);
+        atmen();
     }
     return {UINT64_MAX, true};
 }
 
 }  // namespace
 
-void skript_starten(const std::string& pfad, bool ist_aufnahme) {
+void skript_starten(const std::string& pfad, bool ist_aufnahme, bool fotos) {
     befehle.clear();
     texte.clear();
     feldnamen.clear();
     zeilen_nr = 0;
     warten_bis = 0;
+    ohne_zeit = 0;
     bis_befehl.reset();
     aufnahme = ist_aufnahme;
+    aufnahme_fotos = fotos;
     quelle = pfad == "-" ? "from standard input" : pfad;
     std::string warum;
     if (!quelle_oeffnen(pfad, warum)) nicht_lesbar(warum);
@@ -377,7 +406,7 @@ void skript_starten(const std::string& pfad, bool ist_aufnahme) {
         // A file is checked whole: a bad line ends the program before
         // anything runs. A signal or --max-wall ends it meanwhile too.
         for (Skriptzeile z; (z = quelle_lesen(0)).art != Skriptzeile::ende;) {
-            anforderung_pruefen();
+            atmen();
             annehmen(z);
         }
         quelle_schliessen();
@@ -405,6 +434,7 @@ void skript_spielende() {
         case Art::ende: return;
         default: ausfuehren(*b, now);
         }
+        atmen();
     }
 }
 

@@ -11,8 +11,9 @@
 // before anything runs) or a stream ("-" standard input, a named pipe)
 // line by line as the program gets to it, and lets it steer the machine.
 // Lines longer than 4096 bytes are bad. Of a recording a last line without
-// its newline is left out, cut off when the recording's run ended.
-void skript_starten(const std::string& quelle, bool aufnahme = false);
+// its newline is left out, cut off when the recording's run ended, and its
+// F12 saves a picture again only with fotos.
+void skript_starten(const std::string& quelle, bool aufnahme = false, bool fotos = false);
 // The game has ended by itself: a recording makes the checks it has left
 // (its last), and input it has left for the game is a difference
 // (ProgrammEnde{5}).

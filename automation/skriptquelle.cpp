@@ -25,7 +25,7 @@ public:
 
     Skriptzeile lesen() {
         for (;;) {
-            if (size_t n = puffer.find('\n', geprueft); n != std::string::npos) {
+            if (size_t n = marke_weg() ? puffer.find('\n', geprueft) : std::string::npos; n != std::string::npos) {
                 std::string z = puffer.substr(0, n);
                 puffer.erase(0, n + 1);
                 geprueft = 0;
@@ -50,10 +50,23 @@ public:
 private:
     static Skriptzeile zu_lang(const std::string& z) { return {Skriptzeile::zu_lang, z.substr(0, 200)}; }
 
+    // The mark of UTF-8 before the first line taken away; false while the
+    // bytes so far could still be its beginning.
+    bool marke_weg() {
+        if (marke_geprueft) return true;
+        if (!ende && puffer.size() < utf8_marke.size() && utf8_marke.starts_with(puffer)) return false;
+        if (puffer.starts_with(utf8_marke)) {
+            puffer.erase(0, utf8_marke.size());
+            geprueft = 0;
+        }
+        return marke_geprueft = true;
+    }
+
     int fd;
     std::string puffer;
     size_t geprueft = 0;  // bytes of puffer known to hold no newline
     bool ende = false;
+    bool marke_geprueft = false;
 };
 
 // A stream is read ahead by a thread, a few lines at most, so that neither

@@ -3,10 +3,10 @@
 // (standard input, a named pipe, a device) read by a thread of its own
 // line by line, so that the program runs while the writer is slow.
 // Lines are bounded: a longer one is reported, and nothing after it read.
-#include <cstddef>
+// A mark of UTF-8 before the first line is skipped.
 #include <string>
 
-inline constexpr size_t skript_zeile_max = 4096;
+#include "host/skripttext.h"
 
 struct Skriptzeile {
     enum Art {

@@ -1,13 +1,14 @@
 #include "common/png.h"
 
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "common/ersatzdatei.h"
 
 namespace {
 
@@ -51,14 +52,10 @@ bool bild_schreiben(FILE* f, int breite, int hoehe, const uint32_t* pixel, bool 
 }  // namespace
 
 bool png_schreiben(const char* datei, int breite, int hoehe, const uint32_t* pixel, bool alpha) {
-    // Written under a temporary name in the same folder and renamed when
-    // complete, so that a partly written picture never stays behind.
-    std::string temp = std::string(datei) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    // So that a partly written picture never stays behind.
+    std::string temp;
+    int fd = ersatz_anlegen(datei, temp);
     if (fd < 0) return false;
-    mode_t maske = umask(0);
-    umask(maske);
-    fchmod(fd, 0666 & ~maske);
     FILE* f = fdopen(fd, "wb");
     bool ok = false;
     int e = errno;
@@ -73,13 +70,6 @@ bool png_schreiben(const char* datei, int breite, int hoehe, const uint32_t* pix
             e = errno;
         }
     }
-    if (ok && std::rename(temp.c_str(), datei) != 0) {
-        ok = false;
-        e = errno;
-    }
-    if (!ok) {
-        unlink(temp.c_str());
-        errno = e ? e : EIO;
-    }
-    return ok;
+    errno = e;
+    return ersatz_einsetzen(temp, datei, ok);
 }

@@ -49,17 +49,7 @@ bool seekbar(std::FILE* f) {
 
 }  // namespace
 
-std::FILE* wav_oeffnen(const char* pfad, uint32_t rate) {
-    std::FILE* f = std::fopen(pfad, "wb");
-    if (!f) return nullptr;
-    if (!kopf_schreiben(f, rate, seekbar(f) ? 0 : groesste_daten)) {
-        int e = errno;
-        std::fclose(f);
-        errno = e;
-        return nullptr;
-    }
-    return f;
-}
+bool wav_anfangen(std::FILE* f, uint32_t rate) { return kopf_schreiben(f, rate, seekbar(f) ? 0 : groesste_daten); }
 
 bool wav_schreiben(std::FILE* f, const int16_t* frames, uint32_t n) { return std::fwrite(frames, 4, n, f) == n; }
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-// nullptr when the file cannot be created or its header not written.
-std::FILE* wav_oeffnen(const char* pfad, uint32_t rate);
+// Begins the file opened for writing in f with its header; false when it
+// cannot be written.
+bool wav_anfangen(std::FILE* f, uint32_t rate);
 bool wav_schreiben(std::FILE* f, const int16_t* frames, uint32_t n);
 // The frames so far onto the disk and their size into the header, so that
 // a run that is killed still leaves a file that plays up to here. A file

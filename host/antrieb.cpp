@@ -8,6 +8,7 @@
 #include "host/audio/lautstaerke.h"
 #include "host/echtzeit.h"
 #include "host/eingabe.h"
+#include "host/hilfe.h"
 #include "host/einblendung.h"
 #include "host/signale.h"
 #include "host/spielkunde.h"
@@ -26,7 +27,8 @@ Antrieb* laufend = nullptr;
 
 class Antrieb : public Backend {
 public:
-    Antrieb(std::unique_ptr<Traeger> t, const Optionen& o) : traeger(std::move(t)), wiedergabe(!o.replay.empty()) {
+    Antrieb(std::unique_ptr<Traeger> t, const Optionen& o)
+        : traeger(std::move(t)), wiedergabe(!o.replay.empty()), sprache(o.sprache.value_or(Sprache::de)) {
         messen = std::getenv("ZELMOR_MESSEN") != nullptr;
         laufend = this;
         zeigen();
@@ -42,6 +44,9 @@ public:
     // the program drew is shown.
     void laufen_bis(uint64_t ziel) override {
         if (messen) schirm_melden();
+        // The help stands over the game, and its clock with it: the real
+        // time it took is lost to the machine, as a stall's is.
+        while ((hilfe_seite_nr >= 0 || angehalten) && !ende_steht_an()) zug(traeger->echt() + tick_us);
         // The rest of the intro being skipped: its time passes at once and
         // nothing of it is shown; the music plays on in real time. So does
         // a game being caught up with, shown once a refresh.
@@ -104,27 +109,45 @@ public:
         titel_pflegen();
     }
 
-    void lautstaerke_geaendert() override { traeger->lautstaerke_gezeigt(lautstaerke(), stumm()); }
+    void lautstaerke_geaendert() override { traeger->lautstaerke_gezeigt(musik_da() ? lautstaerke() : -1, stumm()); }
+    void raum(const std::string& code) override { traeger->raum_gezeigt(code); }
 
     void vollbild_wechseln() override { traeger->vollbild_wechseln(); }
     void bild_gespeichert(const std::string& pfad, const std::string& name) override {
         traeger->bild_gespeichert(pfad, name);
     }
 
-    // The host's events, stamped with the machine time now.
+    // The host's events, stamped with the machine time now. While the help
+    // is shown they are the help's.
     void bewegen(int16_t x, int16_t y) {
-        if (!wiedergabe) eingabe_bewegen(jetzt(), x, y);
+        if (!wiedergabe && hilfe_seite_nr < 0) eingabe_bewegen(jetzt(), x, y);
     }
     void druecken(uint16_t k) {
+        if (hilfe_seite_nr >= 0) return hilfe_blaettern();
         if (!wiedergabe) eingabe_druecken(jetzt(), k);
     }
     void loslassen(uint16_t k) {
-        if (!wiedergabe) eingabe_loslassen(jetzt(), k);
+        if (!wiedergabe && hilfe_seite_nr < 0) eingabe_loslassen(jetzt(), k);
+    }
+
+    // The host's own help is shown (a page's panel): the game's clock stands still.
+    void anhalten(bool an) { angehalten = an; }
+
+    void hilfe() {
+        if (hilfe_seite_nr >= 0) return hilfe_schliessen();
+        hilfe_seitenzahl = hilfe_seiten();
+        hilfe_seite_nr = -1;
+        hilfe_blaettern();
     }
 
     // Any other key, and Esc or Space too, is also a key for the text
     // screen's wait; held down, only + and - repeat.
     void taste(std::optional<Taste> t, bool wiederholt) {
+        if (hilfe_seite_nr >= 0) {
+            if (t == Taste::esc) hilfe_schliessen();
+            if (t == Taste::space && !wiederholt) hilfe_blaettern();
+            return;
+        }
         if (t) {
             // A replay's game takes nothing from the player: Esc ends it.
             if (wiedergabe && (t == Taste::esc || t == Taste::space)) {
@@ -138,6 +161,17 @@ public:
     }
 
 private:
+    void hilfe_blaettern() {
+        if (++hilfe_seite_nr >= hilfe_seitenzahl) return hilfe_schliessen();
+        hilfe_bild = hilfe_seite(hilfe_seite_nr, sprache);
+        zeigen();
+    }
+
+    void hilfe_schliessen() {
+        hilfe_seite_nr = -1;
+        zeigen();
+    }
+
     // The host's turn, sleeping until real time bis; how long it slept
     // counts for the measuring scripts.
     void zug(uint64_t bis) {
@@ -151,15 +185,17 @@ private:
     // the screen: the system pointer where the game draws none, the title
     // back after a message.
     void zeigen() {
-        traeger->zeigen(einblenden(schirmbild_jetzt(), hinweis));
+        traeger->zeigen(hilfe_seite_nr >= 0 ? hilfe_bild : einblenden(schirmbild_jetzt(), hinweis));
         gezeigt_tick = uhr.tick();
         const int art = grafikmodus() ? 2 : 1;
         if (!(gemeldet & art)) {
             gemeldet |= art;
             traeger->erstes_bild(art == 2, gewartet);
         }
-        const int zeiger = !spielkunde().eigener_zeiger();
+        const Spielkunde& k = spielkunde();
+        const int zeiger = !k.eigener_zeiger();
         if (zeiger != zeiger_gezeigt) traeger->systemzeiger((zeiger_gezeigt = zeiger) != 0);
+        if (const int s = k.schirm(); s != schirm_gezeigt) traeger->schirm_gezeigt(k.schirm_woerter[size_t(schirm_gezeigt = s)]);
         titel_pflegen();
     }
 
@@ -192,6 +228,11 @@ private:
     bool messen = false;
     int gemeldeter_schirm = -1;
     bool eilend = false;
+    Sprache sprache;
+    int hilfe_seite_nr = -1, hilfe_seitenzahl = 0;  // -1: no help shown
+    bool angehalten = false;
+    int schirm_gezeigt = -1;
+    Schirmbild hilfe_bild;
 };
 
 }  // namespace
@@ -218,3 +259,9 @@ void antrieb_taste(std::optional<Taste> t, bool wiederholt) {
     if (laufend) laufend->taste(t, wiederholt);
 }
 void antrieb_schliessen() { ende_anfordern(0); }
+void antrieb_hilfe() {
+    if (laufend) laufend->hilfe();
+}
+void antrieb_anhalten(bool an) {
+    if (laufend) laufend->anhalten(an);
+}

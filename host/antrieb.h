@@ -27,3 +27,9 @@ void antrieb_loslassen(uint16_t knoepfe);
 void antrieb_tippen(int16_t x, int16_t y);
 void antrieb_taste(std::optional<Taste> t, bool wiederholt);
 void antrieb_schliessen();
+// F1: the help over the game (host/hilfe.h), page by page, while the
+// game's clock stands still; F1 again, Esc, or the last page's next closes it.
+void antrieb_hilfe();
+// The host shows a help of its own (a page's panel over the game): while
+// an holds, the game's clock stands still.
+void antrieb_anhalten(bool an);

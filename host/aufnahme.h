@@ -19,20 +19,24 @@
 //   end.
 // Lines are held until the states before them have been taken, then
 // written in the order of their times and flushed: a run that is killed
-// leaves a script that replays up to there.
+// leaves a script that replays up to there. A plain file is written under
+// a temporary name beside it (.NAME.XXXXXX), which takes its place when the
+// run ends; a killed run leaves both.
 #include "host/abfrage.h"
 #include "host/optionen.h"
 
 // --record: opens o.record and writes the header. Throws ProgrammEnde{4}
-// after saying why when the file cannot be made.
+// after saying why when the file cannot be made (and the end's code when
+// the run is ended while a named pipe waits for its reader).
 void aufnahme_starten(const Optionen& o);
 // What the recording observes of the input owner (host/eingabe.h).
 extern const Beobachter aufnahme_beobachter;
 // The last lines: a check of the state at the end; after an end from
 // outside (quit, a signal, the window closed) a quit there. When the game
 // ended by itself the replay's game ends there too, and the replay makes
-// that check then. False, after saying why, when the file could not be
-// written.
+// that check then. The recording then takes the place of the file (the
+// old file stays when it could not be written). False, after saying why,
+// when it could not be written.
 bool aufnahme_beenden(bool spiel_zu_ende);
 
 // --replay: the header of o.replay into o (seed, language, sound). One line

@@ -23,8 +23,8 @@ public:
     virtual bool ton_schliessen() = 0;
     // Every steering is done.
     virtual void steuerung_fertig() = 0;
-    // Work that lets no machine time pass goes on for long: a host that
-    // must hand control back now and then (a web page) gets its turn.
+    // Work that lets no machine time pass goes on for long (host/maschine.h):
+    // a host in real time gets its turn, a web page hands control back.
     virtual void atmen() {}
     // Lets the host live (its picture, its events) for about us of real
     // time while machine time stands still: a wait before the game may go
@@ -46,6 +46,8 @@ public:
     // A notice over the picture until it is taken back (""): waiting for
     // the other player, the other side away.
     virtual void hinweisen(const std::string&) {}
+    // The room of a game over the network, by its code.
+    virtual void raum(const std::string& /*code*/) {}
 };
 
 // The backend of the running machine; one that does nothing while none runs.

@@ -10,3 +10,8 @@
 // The picture with the notice (UTF-8) over it; the picture itself when
 // the notice is empty. Valid until the next call.
 Schirmbild einblenden(const Schirmbild& bild, const std::string& hinweis);
+
+// A line of text (UTF-8) in the game's font at (x, y), 6 pixels a
+// character, in colour farbe, into b x h pixels; what lies beyond them is
+// left out.
+void text_malen(uint8_t* punkte, int b, int h, int x, int y, const std::string& text, uint8_t farbe);

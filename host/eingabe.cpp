@@ -130,10 +130,10 @@ void eingabe_filtern(bool (*zulassen)(Zeiger neu, bool druck)) {
     abgewiesen = 0;
 }
 
-void eingabe_taste(Taste taste) {
+void eingabe_taste(Taste taste, bool foto) {
     if (taste == Taste::esc || taste == Taste::space) return wirken(uhr_us(), taste);
     if (beobachter) beobachter->taste(augenblick(), taste);
-    tasten_wirken(taste);
+    tasten_wirken(taste, foto);
 }
 
 void eingabe_irgendeine_taste() { irgendeine = true; }

@@ -36,8 +36,9 @@ void eingabe_filtern(bool (*zulassen)(Zeiger neu, bool druck));
 
 // One of the port's keys. Esc or Space: the click it stands for, if the
 // screen shown now waits for it (host/spielkunde.h); otherwise it is
-// dropped. The others act on the port (host/tasten.h).
-void eingabe_taste(Taste taste);
+// dropped. The others act on the port (host/tasten.h; F12 saves no
+// picture without foto).
+void eingabe_taste(Taste taste, bool foto = true);
 // Any key of the keyboard came (the text screen's wait for a key); whether
 // one came since the last call.
 void eingabe_irgendeine_taste();

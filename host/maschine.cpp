@@ -38,6 +38,11 @@ void maschine_starten(Optionen& o, const Spielkunde& kunde, Traegerbau traegerba
     soundkarte_einbauen(o);
 }
 
+void maschine_atmen() {
+    anforderung_pruefen();
+    backend().atmen();
+}
+
 bool maschine_beenden() {
     takt_starten(std::nullopt);
     soundkarte_ausbauen();

@@ -15,3 +15,10 @@
 void maschine_starten(Optionen& o, const Spielkunde& kunde, Traegerbau traegerbau);
 // False, after saying why, when an output file could not be finished.
 bool maschine_beenden();
+
+// For work that lets no machine time pass (checking a long script, its
+// commands that take no time), every few hundred steps: a request to end
+// ends the run (host/signale.h), and a host in real time takes its turn
+// (its events, the browser's) once 50 ms of real time have passed since it
+// last had it.
+void maschine_atmen();

@@ -80,7 +80,9 @@ const std::vector<Option> tabelle = {
      "play a recording back (in the window at its pace, Esc ends it;\n"
      "with --headless at once), with the seed and sound it names",
      text<&Optionen::replay>, ""},
-    {"--shots", "DIR", "where screenshots go (default: the directory the program was started in)",
+    {"--shots", "DIR",
+     "where screenshots go (default: the directory the program was started in;\n"
+     "a replay saves its recording's F12 pictures again only when given)",
      text<&Optionen::shots>, ""},
     {"--wav", "FILE", "headless: write the music that plays to a WAV file", text<&Optionen::wav>, ""},
     {"--net", "URL",
@@ -102,7 +104,7 @@ const char* const nachwort =
     "Keys: Esc skips the intro, asks to quit in the menu and to abort in a game,\n"
     "answers no in a question and goes on at the end of a game; Space goes on\n"
     "where the game waits for a click; M mutes, + and - change the volume;\n"
-    "F11 or Alt+Enter fullscreen; F12 screenshot.\n"
+    "F11 or Alt+Enter fullscreen; F12 screenshot; F1 the rules and the keys.\n"
     "What the player changes in the window (its size, place and fullscreen, the volume)\n"
     "is kept in $XDG_CONFIG_HOME/zelmor/zelmor.ini (~/.config/zelmor/zelmor.ini when\n"
     "unset); options on the command line hold for their run only.\n"
@@ -116,7 +118,8 @@ const char* const nachwort =
     "            2  bad usage, a bad or unreadable script, no display or the display lost\n"
     "            3  --max-time or --max-wall reached, or a script's `until' timed out\n"
     "            4  an output file (WAV, a script's shot, a recording) could not be written\n"
-    "            5  a script's `check' (a recording's) found the game otherwise\n";
+    "            5  a script's `check' (a recording's) found the game otherwise\n"
+    "When one end comes while another is under way, the first one's code is the exit code.\n";
 
 int fehler(const std::string& was) {
     std::fprintf(stderr, "zelmor: %s\n", was.c_str());
@@ -150,6 +153,7 @@ std::optional<Renderer> renderer_namens(const std::string& wort) { return namens
 std::optional<Sprache> sprache_namens(const std::string& wort) { return namens<Sprache>(sprach_woerter, wort); }
 const char* sprache_wort(Sprache s) { return sprach_woerter[int(s)]; }
 std::span<const char* const> sprachen() { return sprach_woerter; }
+std::string sprachen_aufzaehlung() { return aufzaehlung(sprach_woerter); }
 
 int optionen_lesen(int argc, char** argv, Optionen& o) {
     for (int i = 1; i < argc; ++i) {

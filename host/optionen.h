@@ -44,6 +44,7 @@ std::optional<Renderer> renderer_namens(const std::string& wort);
 std::optional<Sprache> sprache_namens(const std::string& wort);
 const char* sprache_wort(Sprache s);
 std::span<const char* const> sprachen();
+std::string sprachen_aufzaehlung();  // "de or en"
 
 // One option of the command line: its name, the word for its value ("" a
 // switch), its words for --help (a line each), what it sets, and what a

@@ -38,6 +38,16 @@ void wand_wecker(uint64_t ms) {
     setitimer(ITIMER_REAL, &t, nullptr);
 }
 
+// A request not yet taken, said as it is taken; -1 for none.
+int anforderung_nehmen() {
+    int code = angefordert.exchange(-1);
+    // The alarm may have lost to another signal that came first.
+    if (code == 3 && wand_erreicht)
+        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
+                     (unsigned long long)*wand_ms);
+    return code;
+}
+
 }  // namespace
 
 void signale_fangen(std::optional<uint64_t> max_wall_ms) {
@@ -75,10 +85,10 @@ void ende_anfordern(int code) {
 bool ende_steht_an() { return angefordert >= 0; }
 
 void anforderung_pruefen() {
-    int code = angefordert.exchange(-1);
-    // The alarm may have lost to another signal that came first.
-    if (code == 3 && wand_erreicht)
-        std::fprintf(stderr, "zelmor: %llu ms of wall time have passed (--max-wall)\n",
-                     (unsigned long long)*wand_ms);
-    if (code >= 0) throw ProgrammEnde{code};
+    if (int code = anforderung_nehmen(); code >= 0) throw ProgrammEnde{code};
+}
+
+int erstes_ende(int code) {
+    const int vorher = anforderung_nehmen();
+    return vorher >= 0 ? vorher : code;
 }

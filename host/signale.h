@@ -18,3 +18,6 @@ bool ende_steht_an();
 // --max-wall has passed: for work that lets no machine time pass, such as
 // checking a long script.
 void anforderung_pruefen();
+// The exit code of a run that ends with code: that of an end requested
+// before and not yet taken (the watchdog's 3, a signal's 0), else code.
+int erstes_ende(int code);

@@ -16,6 +16,7 @@ Spielkunde kunde = {
     [] { return std::string(); },
     [] { return true; },
     [](int16_t&, int16_t&) { return false; },
+    [](int, Regelbild&) { return false; },
 };
 
 }  // namespace

@@ -2,13 +2,21 @@
 // What the port knows of the game it carries: what its keys stand for on
 // the screen shown now, where the game draws its own pointer, which files
 // make up the data set, the screens' names and the game's fields for a
-// script and a recording. The part that knows the game fills it and main hands it over at
-// start: every host and the automation ask it, none of them knows the game.
+// script and a recording, the pictures of its rules. The part that knows
+// the game fills it and main hands it over at start: every host and the
+// automation ask it, none of them knows the game.
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "host/tasten.h"
+
+// A picture of the game's rules, as its data set holds it: 320 x 200
+// palette indices row by row, and its palette as the DAC's levels 0..63.
+struct Regelbild {
+    uint8_t punkte[320 * 200];
+    uint8_t farben[768];
+};
 
 // What one of the port's keys stands for, now.
 struct Tastenklick {
@@ -43,6 +51,9 @@ struct Spielkunde {
     // screen waits for that box's click; false when it means none and
     // acts where it lands.
     bool (*getippt)(int16_t& x, int16_t& y);
+    // The rules pictures of the data set the game reads, 0 the first:
+    // false past the last one, or when the data set lacks it.
+    bool (*regelbild)(int nummer, Regelbild& bild);
 };
 
 // Until main hands the game's over: a game of no screens and no files.

@@ -7,6 +7,7 @@
 #include "host/augenblick.h"
 #include "host/backend.h"
 #include "host/signale.h"
+#include "host/soundkarte.h"
 #include "host/steuerung.h"
 #include "pc/ende.h"
 
@@ -63,6 +64,7 @@ void takt_laufen_bis(uint64_t ziel) {
     for (;;) {
         const uint64_t now = backend().jetzt();
         augenblick_schritt(now);
+        soundkarte_nachziehen(now);
         // Ends the run the way a window close would, from wherever time passes.
         anforderung_pruefen();
         if (now >= zeitgrenze) {

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <iterator>
 
 #include "host/audio/lautstaerke.h"
 #include "host/backend.h"
@@ -47,26 +46,17 @@ void bildschirmfoto() {
     backend().melden("no free screenshot name");
 }
 
-constexpr const char* tasten_woerter[] = {"esc", "space", "m", "plus", "minus", "f11", "f12"};
-static_assert(std::size(tasten_woerter) == size_t(Taste::f12) + 1);
-
 }  // namespace
 
-std::optional<Taste> taste_namens(const std::string& name) {
-    for (size_t i = 0; i < std::size(tasten_woerter); ++i)
-        if (name == tasten_woerter[i]) return Taste(i);
-    return std::nullopt;
-}
-
-const char* taste_wort(Taste t) { return tasten_woerter[size_t(t)]; }
-
-void tasten_wirken(Taste t) {
+void tasten_wirken(Taste t, bool foto) {
     switch (t) {
     case Taste::m:
     case Taste::plus:
     case Taste::minus: lautstaerke_taste(t); break;
     case Taste::f11: backend().vollbild_wechseln(); break;
-    case Taste::f12: bildschirmfoto(); break;
+    case Taste::f12:
+        if (foto) bildschirmfoto();
+        break;
     // Clicks, which the input owner makes of them.
     case Taste::esc:
     case Taste::space: break;

@@ -4,14 +4,11 @@
 // (host/eingabe.h), which turns Esc and Space into the clicks they stand
 // for; the others act on the port here.
 #include <cstdint>
-#include <optional>
-#include <string>
 
 enum class Taste : uint8_t { esc, space, m, plus, minus, f11, f12 };
 
-std::optional<Taste> taste_namens(const std::string& name);  // esc space m plus minus f11 f12
-const char* taste_wort(Taste t);
 
 // M mutes, + and - set the volume, F11 switches fullscreen, F12 saves the
-// picture; what they did is said to the backend (host/backend.h).
-void tasten_wirken(Taste t);
+// picture (not without foto: a replay's, saved when it was recorded); what
+// they did is said to the backend (host/backend.h).
+void tasten_wirken(Taste t, bool foto = true);

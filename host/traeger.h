@@ -31,7 +31,14 @@ public:
     virtual void systemzeiger(bool zeigen) = 0;
     virtual void vollbild_wechseln() = 0;
     virtual void bild_gespeichert(const std::string& /*pfad*/, const std::string& /*name*/) {}
+    // The music's volume 0..100 and whether it is muted, or -1 when no
+    // music can play; at the start and whenever it changes.
     virtual void lautstaerke_gezeigt(int /*prozent*/, bool /*stumm*/) {}
+    // The screen shown now, by its word in scripts, whenever it changes.
+    virtual void schirm_gezeigt(const char* /*wort*/) {}
+    // The room of a game over the network, by its code, once it is known
+    // (to be shared).
+    virtual void raum_gezeigt(const std::string& /*code*/) {}
     // The first text screen or graphics picture was shown; gewartet: us
     // the driver had slept until then (for the measuring scripts).
     virtual void erstes_bild(bool /*grafik*/, uint64_t /*gewartet*/) {}

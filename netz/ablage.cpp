@@ -1,7 +1,6 @@
 #include "netz/ablage.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "common/xdg.h"
 
 namespace {
 
@@ -140,16 +141,8 @@ std::string schreiben(Halt& halt, const std::string& ordner, const std::string& 
 }  // namespace
 
 std::string ablage_standardordner() {
-    // A relative XDG_STATE_HOME is ignored, as desktops do; then ~/.local/state.
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/zelmor/rooms";
-    const char* heim = std::getenv("HOME");
-    if (!heim || heim[0] != '/') {
-        const passwd* pw = getpwuid(getuid());
-        heim = pw ? pw->pw_dir : nullptr;
-    }
-    if (!heim || heim[0] != '/') return "";
-    return std::string(heim) + "/.local/state/zelmor/rooms";
+    const std::string ordner = xdg_ordner("XDG_STATE_HOME", ".local/state");
+    return ordner.empty() ? "" : ordner + "/zelmor/rooms";
 }
 
 Ablage ablage_ordner(const std::string& ordner) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a way of building needs and lacks: with
 # apt-get when run as root, else it prints the one apt-get line and fails.
-# Usage: scripts/pakete.sh play|test|messen|web|server
+# Usage: scripts/pakete.sh play|test|messen|web|webtest|server
 set -euo pipefail
 
 art=${1:-play}
@@ -22,11 +22,14 @@ case $art in
     if [ "$art" = messen ]; then pakete+=(libxdamage-dev); fi ;;
   web)
     # The native build above makes the data set; AdPlug and libbinio are
-    # built for wasm from their Debian sources; the page is tested in
-    # Debian's Chromium, driven from node.
-    pakete+=(emscripten dpkg-dev autoconf automake libtool chromium python3)
+    # built for wasm from their Debian sources; python3 serves the page.
+    pakete+=(emscripten dpkg-dev autoconf automake libtool python3) ;;
+  webtest)
+    # Only the page's tests and measurements: Debian's Chromium, driven
+    # from node by playwright-core (from npm).
+    pakete=(chromium)
     command -v npm >/dev/null || pakete+=(npm) ;;
-  *) echo "usage: $0 play|test|messen|web|server" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|messen|web|webtest|server" >&2; exit 2 ;;
 esac
 
 fehlend=()

@@ -100,26 +100,27 @@ kopf_pruefen zelmor_game game opponent media music graphics pc
 kopf_pruefen zelmor_host 'host/*' 'host/audio/*' pc fm common
 kopf_pruefen zelmor_wissen wissen 'host/*' netz/partie/partiekunde.h game opponent media music graphics pc
 kopf_pruefen zelmor_partie 'netz/*' 'netz/partie/*' 'host/*' pc
-kopf_pruefen zelmor_netz 'netz/*'
+kopf_pruefen zelmor_netz 'netz/*' common
 [ $status = 0 ] && echo "the game's parts, the PC, the host, the knowledge of the game and the network part include only what they may see"
 
 # The web host exists only in the build for wasm, whose compiler offers an
 # <SDL.h> of its own: the same checks there, on the libraries and the data
 # set that scripts/web.sh made.
 web=${ZELMOR_WEB_BUILD:-$hier/build-web}
-if ! command -v emcmake >/dev/null || [ ! -f "$web/cache/wasm/stempel" ] || [ ! -d "$web/native/symbole" ]; then
+prefix=$(sed -n 's/^ZELMOR_WASM_PREFIX:PATH=//p' "$web/CMakeCache.txt" 2>/dev/null || true)
+if ! command -v emcmake >/dev/null || [ ! -f "$prefix/stempel" ] || [ ! -d "$web/native/symbole" ]; then
   echo "no web build (scripts/web.sh has not run): the web host's seams are not checked"
   exit $status
 fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 baum=$ARBEIT/web
-emcmake cmake -S "$hier" -B "$baum" --graphviz="$baum/teile.dot" -DZELMOR_WASM_PREFIX="$web/cache/wasm" \
+emcmake cmake -S "$hier" -B "$baum" --graphviz="$baum/teile.dot" -DZELMOR_WASM_PREFIX="$prefix" \
   -DZELMOR_WEB_NATIV="$web/native" >/dev/null
 pruefen zelmor_web SDL2 X11 inih fenster automation game wissen
 if ! cmake --build "$baum" --target zelmor_web -j"$(nproc)" >/dev/null; then
   echo "the web host does not build with only what it may see"
   exit 1
 fi
-kopf_pruefen zelmor_web 'host/web/*' 'host/*' 'host/audio/*' pc fm
+kopf_pruefen zelmor_web 'host/web/*' 'host/*' 'host/audio/*' pc fm common
 [ $status = 0 ] && echo "the web host includes only what it may see"
 exit $status

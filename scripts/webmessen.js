@@ -6,9 +6,11 @@
 // of all the browser's processes less those of the same browser showing
 // an empty page (measured after each case, after the same settle time),
 // and the music, started by a click: its first note, underruns in minutes
-// of menu music, and how soon it plays again after the page stood still.
-// Usage: scripts/web.sh && scripts/webmessen.js [PART...]
-//   PART: genau groesse laden cpu ton stau (default all). The rows go to
+// of menu music, and how soon it plays again after the page stood still;
+// the picture's share of a phone's and a tablet's screen; the page
+// offline after one visit, and its cache.
+// Usage: scripts/web.sh test && scripts/webmessen.js [PART...]  (test installs Chromium, playwright-core)
+//   PART: genau groesse laden cpu ton stau geraete offline (default all). The rows go to
 //   standard output, progress to standard error. ZELMOR_WEB_BUILD names
 //   another build folder; ZELMOR_MESS_SEKUNDEN the CPU windows (20),
 //   ZELMOR_MESS_RUNDEN how often each CPU case and each stall is measured
@@ -29,7 +31,8 @@ const nativ = path.join(bau, 'native');
 const sekunden = Number(process.env.ZELMOR_MESS_SEKUNDEN || 20);
 const runden = Number(process.env.ZELMOR_MESS_RUNDEN || 3);
 const tonMinuten = Number(process.env.ZELMOR_TON_MINUTEN || 5);
-const teile = process.argv.slice(2).length ? process.argv.slice(2) : ['genau', 'groesse', 'laden', 'cpu', 'ton', 'stau'];
+const teile = process.argv.slice(2).length ? process.argv.slice(2)
+  : ['genau', 'groesse', 'laden', 'cpu', 'ton', 'stau', 'geraete', 'offline'];
 const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-messen-'));
 const software = ['--disable-gpu'];
 const kerne = os.cpus().length;
@@ -165,14 +168,18 @@ async function cpuFall(fall, ms) {
   return { seite, leer };
 }
 
-// The project's own server (scripts/web.sh serve) on a free port.
-async function eigenerServer() {
-  const port = await new Promise((fertig) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const p = probe.address().port;
-      probe.close(() => fertig(p));
-    });
+const freierPort = () => new Promise((fertig) => {
+  const probe = net.createServer().listen(0, '127.0.0.1', () => {
+    const p = probe.address().port;
+    probe.close(() => fertig(p));
   });
+});
+
+// The project's own server (scripts/web.sh serve) on a free port, reached
+// through a proxy that counts the bytes it sends (gesendet()): the page's
+// own requests and its service worker's alike.
+async function eigenerServer() {
+  const port = await freierPort();
   const kind = spawn(path.join(hier, 'scripts/web.sh'), ['serve', String(port)], { stdio: 'ignore',
     env: { ...process.env, ZELMOR_WEB_BUILD: bau } });
   for (;;) {
@@ -182,7 +189,30 @@ async function eigenerServer() {
     if (kind.exitCode !== null) throw new Error('scripts/web.sh serve ended');
     await warten(100);
   }
-  return { url: `http://127.0.0.1:${port}`, schliessen: () => kind.kill() };
+  let bytes = 0;
+  const vermittler = net.createServer((hin) => {
+    const her = net.connect(port, '127.0.0.1');
+    her.on('data', (d) => { bytes += d.length; });
+    hin.pipe(her).pipe(hin);
+    hin.on('error', () => her.destroy());
+    her.on('error', () => hin.destroy());
+  });
+  await new Promise((f) => vermittler.listen(0, '127.0.0.1', f));
+  return { url: `http://127.0.0.1:${vermittler.address().port}`, gesendet: () => bytes,
+           schliessen: () => { vermittler.close(); kind.kill(); } };
+}
+
+// From navigation to the first text screen, in ms, of a page opened in
+// the context.
+async function bisText(kontext, url) {
+  const seite = await kontext.newPage();
+  await seite.goto(url);
+  const t = await seite.waitForFunction(() => {
+    const e = performance.getEntriesByName('zelmor-text')[0];
+    return e && e.startTime;
+  }, null, { timeout: 30000 }).then((h) => h.jsonValue());
+  await seite.close();
+  return t;
 }
 
 const messungen = {
@@ -243,14 +273,20 @@ const messungen = {
     const { kerne } = await mitLast(async () => {
       await seite.goto(server.url + '/?seed=1');
       await seite.waitForFunction(() => performance.getEntriesByName('zelmor-text').length > 0, null, { timeout: 60000 });
+      // The service worker takes the build's files for offline play.
+      await seite.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await seite.waitForLoadState('networkidle');
+      await warten(1000);
     });
+    const alles = server.gesendet();
     await browser.close();
     server.schliessen();
     const liste = [...dateien.values()], summe = liste.reduce((a, d) => a + d.bytes, 0);
     const mib = (b) => (b / 1048576).toFixed(2) + ' MiB', kib = (b) => (b / 1024).toFixed(0) + ' KiB';
-    zeile('download: what `scripts/web.sh serve` sends for a first visit (all files, headers included)', '<= 1 MB',
-      `${mib(summe)}, ${gepackt.size ? [...gepackt].join(', ') + '-compressed' : 'uncompressed'} ` +
+    zeile('download: what `scripts/web.sh serve` sends for a first visit (all files, headers included; the ' +
+      'service worker\'s requests for the offline cache, which the server answers "not modified", beside them)', '<= 1 MB',
+      `${mib(alles)} in all, ${mib(summe)} for the page's own requests, ` +
+      `${gepackt.size ? [...gepackt].join(', ') + '-compressed' : 'uncompressed'} ` +
       `(${liste.sort((a, b) => b.bytes - a.bytes).map((d) => `${d.name} ${d.bytes < 1048576 ? kib(d.bytes) : mib(d.bytes)}`).join(', ')})`,
       kerne.toFixed(1));
     let gz = 0;
@@ -343,6 +379,66 @@ const messungen = {
       `as the sound started); all processes ${f.alle.toFixed(1)}% meanwhile`, f.kerne.toFixed(1));
     await browser.close();
     await server.schliessen();
+  },
+
+  // The picture's place on a phone held sideways and a tablet held
+  // upright, touch screens both, while a game is played.
+  async geraete() {
+    const browser = await s.starten(software);
+    const server = await s.dienen({ '/': bau, '/proben/': proben });
+    fs.writeFileSync(path.join(proben, 'geraet.txt'), faelle[2].skript);
+    for (const [b, h, was, ziel, anteil] of [
+      [844, 390, 'a landscape phone (844 x 390 CSS pixels, touch): the picture\'s height while a game is played',
+        '>= 95% of the screen\'s height', (r) => r.height / 390],
+      [810, 1080, 'a portrait tablet (810 x 1080, touch): the picture\'s width while a game is played',
+        'the full width', (r) => r.width / 810]]) {
+      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&script=proben/geraet.txt`,
+                                   { kontext: { viewport: { width: b, height: h }, isMobile: true, hasTouch: true } });
+      await s.zeileAbwarten(lauf, /"screen":"game"/, 120000);
+      const r = await lauf.seite.locator('#leinwand').boundingBox();
+      const leiste = await lauf.seite.evaluate(() => document.body.dataset.leiste);
+      zeile(was, ziel, `${(100 * anteil(r)).toFixed(1)}% (${r.width.toFixed(0)} x ${r.height.toFixed(0)}; the controls ` +
+        `${leiste == 'seite' ? 'beside it' : leiste == 'unten' ? 'under it, in the room left' : 'over it'}, hidden while the game is played)`, '-');
+      await lauf.kontext.close();
+    }
+    await browser.close();
+    await server.schliessen();
+  },
+
+  // Navigation to the text screen in one context, five times online, then
+  // five times with the server gone; the offline cache's size.
+  async offline() {
+    const browser = await s.starten(software);
+    const server = await s.dienen({ '/': bau });
+    const kontext = await browser.newContext();
+    const url = server.url + '/?seed=1&nosound';
+    const erst = await kontext.newPage();
+    await erst.goto(url);
+    await erst.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await erst.close();
+    const online = [], offline = [];
+    let groesse = 0;
+    const { kerne } = await mitLast(async () => {
+      for (let i = 0; i < 5; ++i) online.push(await bisText(kontext, url));
+      server.nurNoch = [];
+      for (let i = 0; i < 5; ++i) offline.push(await bisText(kontext, url));
+      const seite = await kontext.newPage();
+      await seite.goto(url);
+      groesse = await seite.evaluate(async () => {
+        let n = 0;
+        for (const name of await caches.keys()) {
+          const c = await caches.open(name);
+          for (const a of await c.keys()) n += (await (await c.match(a)).arrayBuffer()).byteLength;
+        }
+        return n;
+      });
+    });
+    await browser.close();
+    await server.schliessen();
+    zeile('from navigation to the text screen after one visit (the same context, median of 5): online / with the ' +
+      'server gone, from the service worker\'s cache', '<= 500 ms', `${spanne(online, 0, ' ms')} / ${spanne(offline, 0, ' ms')}`,
+    kerne.toFixed(1));
+    zeile('the offline cache (one build\'s files)', '-', `${(groesse / 1048576).toFixed(2)} MiB`, '-');
   },
 
   // The page's main thread kept busy while the menu music plays: when the

@@ -6,7 +6,8 @@
 # fullscreen (F11; no window manager here) and back, each pick checked on
 # the window's picture, the title after F12 and -, then the window closed.
 # Once for each way to the window: the CPU path, what auto chooses, SDL's
-# renderer. Then what the player changed in the window remembered for the
+# renderer. Before all of it: no display at all, and a video driver that
+# shows nothing. Then what the player changed in the window remembered for the
 # next start and the command line's choices not, the window's icon, a
 # screen whose framebuffer the CPU path cannot use, and the X server going
 # away.
@@ -32,6 +33,18 @@ for treiber in "" x11 wayland; do
   [ "$code" = 2 ] || fehler "without a display (${treiber:-any driver}): exit code $code, not 2"
   grep -q '^zelmor: no display' "$ARBEIT/ohne.err" && [ "$(wc -l <"$ARBEIT/ohne.err")" = 1 ] ||
     fehler "without a display (${treiber:-any driver}), not one line: $(cat "$ARBEIT/ohne.err")"
+done
+
+# A driver that shows nothing, asked for by the player, runs the game
+# where nobody sees it: one line says so.
+for treiber in offscreen dummy; do
+  code=0
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=$treiber SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$ARBEIT/unsichtbar" \
+    timeout 60 "$zelmor" --data "$daten" --script <(printf 'until text\nquit\n') >/dev/null 2>"$ARBEIT/unsichtbar.err" ||
+    code=$?
+  [ "$code" = 0 ] || fehler "SDL_VIDEODRIVER=$treiber: exit code $code: $(cat "$ARBEIT/unsichtbar.err")"
+  [ "$(cat "$ARBEIT/unsichtbar.err")" = "zelmor: SDL_VIDEODRIVER=$treiber: the window is shown nowhere" ] ||
+    fehler "SDL_VIDEODRIVER=$treiber, not the one line: $(cat "$ARBEIT/unsichtbar.err")"
 done
 
 # The board the seed deals, from the headless program given the same clicks:

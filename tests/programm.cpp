@@ -125,6 +125,14 @@ int starten(const Start& start, const std::string& skript, int ein, int aus, int
     return pid;
 }
 
+// Whether the process has its own handler for the signal.
+bool faengt(int pid, int signal) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string z; std::getline(f, z);)
+        if (z.rfind("SigCgt:", 0) == 0) return std::stoull(z.substr(7), nullptr, 16) >> (signal - 1) & 1;
+    return false;
+}
+
 int schreibdatei(const std::string& pfad) { return open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); }
 
 int ende_abwarten(int pid) {
@@ -184,6 +192,14 @@ Lauf programm(const std::string& skript, const Start& start) {
     std::string aus = neue_datei("aus"), fehler = neue_datei("fehler");
     int pid = starten(start, neue_datei("skript", skript), open("/dev/null", O_RDONLY | O_CLOEXEC),
                       schreibdatei(aus), schreibdatei(fehler));
+    if (start.signal) {
+        auto bis = std::chrono::steady_clock::now() + frist;
+        struct stat st;
+        while (!(faengt(pid, start.signal) && (!start.nach_ausgabe || (stat(aus.c_str(), &st) == 0 && st.st_size > 0))) &&
+               std::chrono::steady_clock::now() < bis)
+            usleep(1000);
+        kill(pid, start.signal);
+    }
     Lauf l;
     l.code = ende_abwarten(pid);
     l.aus = datei_lesen(aus);

@@ -37,6 +37,10 @@ struct Start {
     bool ordner_weg = false;  // that folder is removed before the program starts
     long dateigrenze = 0;     // largest file it may write, in bytes (0: no limit)
     bool mit_skript = true;   // false: no --script, the options say what steers it (--replay)
+    // A signal sent once the program catches it, and with nach_ausgabe
+    // only once it has written to standard output (0: none).
+    int signal = 0;
+    bool nach_ausgabe = false;
 };
 
 struct Lauf {

@@ -30,7 +30,8 @@ struct Probehost : Traeger {
     std::multimap<uint64_t, std::function<void()>> spaeter;
     std::vector<std::string> titel_folge;
     std::vector<bool> zeiger_folge;
-    std::vector<std::string> gespeichert;
+    std::vector<std::string> gespeichert, schirme;
+    int pegel = -2;
     int bilder = 0, vollbild = 0, lautstaerke_meldungen = 0;
 
     Probehost() { jetzt_da = this; }
@@ -55,7 +56,11 @@ struct Probehost : Traeger {
     void systemzeiger(bool z) override { zeiger_folge.push_back(z); }
     void vollbild_wechseln() override { ++vollbild; }
     void bild_gespeichert(const std::string&, const std::string& name) override { gespeichert.push_back(name); }
-    void lautstaerke_gezeigt(int, bool) override { ++lautstaerke_meldungen; }
+    void lautstaerke_gezeigt(int prozent, bool) override {
+        ++lautstaerke_meldungen;
+        pegel = prozent;
+    }
+    void schirm_gezeigt(const char* wort) override { schirme.push_back(wort); }
 };
 
 std::unique_ptr<Traeger> probehost(const Optionen&) { return std::make_unique<Probehost>(); }
@@ -94,7 +99,8 @@ TEST_F(Antrieb, DerTitelSagtZweiSekundenLangWasEineTasteTat) {
     EXPECT_EQ(h->titel_folge.back(), "ZELMOR - muted");
     antrieb_taste(Taste::m, false);
     EXPECT_EQ(h->titel_folge.back(), "ZELMOR - volume 70%");
-    EXPECT_EQ(h->lautstaerke_meldungen, 3);
+    EXPECT_EQ(h->lautstaerke_meldungen, 4) << "at the start, then for each key";
+    EXPECT_EQ(h->pegel, 70);
     // Held down, only + and - repeat.
     antrieb_taste(Taste::plus, true);
     antrieb_taste(Taste::m, true);
@@ -111,7 +117,8 @@ TEST_F(Antrieb, OhneMusikSagenDieLautstaerketastenDas) {
         EXPECT_EQ(lautstaerke(), vorher);
         EXPECT_FALSE(stumm());
     }
-    EXPECT_EQ(h->lautstaerke_meldungen, 0);
+    EXPECT_EQ(h->lautstaerke_meldungen, 1);
+    EXPECT_EQ(h->pegel, -1) << "no music at all";
 }
 
 // A picture a refresh tick while time passes, and the system pointer
@@ -130,6 +137,7 @@ TEST_F(Antrieb, EinBildJeTickUndDerZeigerFolgtDemSchirm) {
     laufen(20);
     EXPECT_TRUE(h->zeiger_folge.back());
     EXPECT_EQ(h->zeiger_folge.size(), 3u);
+    EXPECT_EQ(h->schirme, (std::vector<std::string>{"text", "menu", "farewell"}));
     schirm(Schirm::text);
 }
 
@@ -203,6 +211,46 @@ TEST_F(Antrieb, EinFingerTrifftDenKastenSeinerZeile) {
     EXPECT_EQ(z.y, 40);
     EXPECT_EQ(z.tasten, 1);
     schirm(Schirm::text);
+}
+
+// F1 lays the help over the game, page by page (the rules pictures, then
+// the keys), while the game's clock stands still and its input is the
+// help's; past the last page, or with Esc, the game is back.
+TEST_F(Antrieb, DieHilfeStehtUeberDemSpielUndSeineUhrSteht) {
+    starten();
+    laufen(20);
+    const std::vector<uint8_t> spiel = h->bild;
+    std::vector<std::vector<uint8_t>> seiten;
+    // Real time passes while the help is shown, machine time does not.
+    h->spaeter.emplace(h->uhr + 3000000, [&] {
+        seiten.push_back(h->bild);
+        antrieb_druecken(1);
+        antrieb_loslassen(1);
+        antrieb_bewegen(10, 10);
+        seiten.push_back(h->bild);
+        antrieb_taste(Taste::space, false);
+        seiten.push_back(h->bild);
+        antrieb_taste(Taste::space, false);
+    });
+    antrieb_hilfe();
+    const uint64_t vorher = backend().jetzt();
+    laufen(10);
+    EXPECT_GE(backend().jetzt() - vorher, 10000u);
+    EXPECT_LT(backend().jetzt() - vorher, 100000u) << "the help's three seconds are not the game's";
+    ASSERT_EQ(seiten.size(), 3u);
+    EXPECT_NE(seiten[0], spiel);
+    EXPECT_NE(seiten[1], seiten[0]);
+    EXPECT_NE(seiten[2], seiten[1]);
+    EXPECT_EQ(h->bild, spiel);
+    // Nothing of what the help took reached the game.
+    const Zeiger z = eingabe_abfragen(backend().jetzt());
+    EXPECT_EQ(z.tasten, 0);
+    EXPECT_NE(z.x, 10);
+    // Esc closes it at once.
+    h->spaeter.emplace(h->uhr + 1000000, [] { antrieb_taste(Taste::esc, false); });
+    antrieb_hilfe();
+    laufen(10);
+    EXPECT_EQ(h->bild, spiel);
 }
 
 // A replay's game takes nothing from the player's mouse; Esc ends it.

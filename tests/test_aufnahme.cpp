@@ -2,8 +2,11 @@
 // replay that diverges stopped where it does, a recording cut off, and
 // recordings that are none.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 
@@ -296,4 +299,105 @@ TEST(Aufnahme, PruefungNenntDenErstenUnterschied) {
         EXPECT_EQ(l.code, f.code) << l.fehler;
         EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
     }
+}
+
+// Recording over a recording: the new one is written beside it and takes
+// its place only when its run ends, however it ends. Ended by a signal at
+// once, the file is a whole new recording (with the mode a new file gets);
+// killed, the old one is as it was and the new one lies beside it under a
+// temporary name. A replay may record into the file it plays.
+TEST(Aufnahme, UeberEineAufnahmeHinweg) {
+    const std::string original = datei_lesen(partie());
+    const std::string ordner = temp_ordner("ueber-aufnahme"), pfad = ordner + "/alt.rec";
+    auto temporaere = [&] {
+        std::vector<std::string> namen;
+        for (const auto& d : std::filesystem::directory_iterator(ordner))
+            if (d.path().filename() != "alt.rec") namen.push_back(d.path().filename().string());
+        return namen;
+    };
+    const mode_t maske = umask(022);
+    {
+        temp_datei("ueber-aufnahme/alt.rec", original);
+        Sitzung s({{"--seed", "3", "--record", pfad}, {}});
+        ASSERT_TRUE(s.frage()) << s.fehler();
+        EXPECT_EQ(s.signal(SIGTERM), 0) << s.fehler();
+        const std::string neu = datei_lesen(pfad);
+        EXPECT_EQ(neu.substr(0, neu.find('\n')), "# zelmor 1.0 recording");
+        EXPECT_TRUE(neu.ends_with("\nquit\n")) << neu;
+        EXPECT_EQ(abspielen(pfad).code, 0);
+        struct stat st;
+        ASSERT_EQ(stat(pfad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u);
+        EXPECT_TRUE(temporaere().empty());
+    }
+    {
+        temp_datei("ueber-aufnahme/alt.rec", original);
+        Sitzung s({{"--seed", "3", "--record", pfad}, {}});
+        ASSERT_TRUE(s.frage()) << s.fehler();
+        EXPECT_EQ(s.signal(SIGKILL), 128 + SIGKILL);
+        EXPECT_EQ(datei_lesen(pfad), original);
+        const auto namen = temporaere();
+        ASSERT_EQ(namen.size(), 1u);
+        EXPECT_TRUE(namen[0].starts_with(".alt.rec.")) << namen[0];
+        EXPECT_TRUE(datei_lesen(ordner + "/" + namen[0]).starts_with("# zelmor 1.0 recording\n# seed 3\n"));
+        std::filesystem::remove(ordner + "/" + namen[0]);
+    }
+    umask(maske);
+    Lauf l = abspielen(temp_datei("ueber-aufnahme/alt.rec", original), {"--record", pfad});
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(erster_unterschied(original, datei_lesen(pfad)), "");
+}
+
+// Recordings as editors leave them replay: with CRLF line ends, after a
+// mark of UTF-8, with a long comment in the header. A version of another
+// program is shown with its control bytes escaped.
+TEST(Aufnahme, AufnahmenAusEditorenUndFremdeVersionen) {
+    const std::string original = datei_lesen(partie());
+    std::string crlf;
+    for (char c : original) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const size_t zweite = original.find('\n') + 1;
+    const std::pair<const char*, std::string> faelle[] = {
+        {"CRLF", crlf},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + original},
+        {"long comment", original.substr(0, zweite) + "# " + std::string(300, 'x') + "\n" + original.substr(zweite)},
+    };
+    for (const auto& [was, aufnahme] : faelle) {
+        SCOPED_TRACE(was);
+        Lauf l = abspielen(temp_datei("editor.rec", aufnahme));
+        EXPECT_EQ(l.code, 0) << l.fehler;
+        EXPECT_EQ(l.fehler, "");
+    }
+    Lauf l = abspielen(temp_datei("fremd.rec", "# zelmor \x1b]0;x\x07 recording\n" + original.substr(zweite)));
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("recorded by zelmor \\x1B]0;x\\x07, this is "), std::string::npos) << l.fehler;
+}
+
+// A machine without the card says so in its recording's header, and its
+// replay runs without it.
+TEST(Aufnahme, OhneKarteImKopf) {
+    const std::string pfad = temp_datei("ohne-karte.rec", "");
+    Lauf l = programm(std::string(ins_menu) + "wait 500\nquit\n", {{"--seed", "4", "--nosound", "--record", pfad}, {}});
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    std::string aufnahme = datei_lesen(pfad);
+    EXPECT_EQ(zeilen_mit(aufnahme, "# nosound"), 1);
+    aufnahme.insert(aufnahme.rfind("quit\n"), "check {\"cmfdriver_ok\":0}\n");
+    l = abspielen(temp_datei("ohne-karte-mit-pruefung.rec", aufnahme));
+    EXPECT_EQ(l.code, 0) << l.fehler;
+}
+
+// A replay saves the recording's F12 pictures again only where --shots says.
+TEST(Aufnahme, WiedergabeSchreibtBilderNurMitShots) {
+    const std::string hier = temp_ordner("wiedergabe-hier"), dort = temp_ordner("wiedergabe-dort");
+    Start st;
+    st.mit_skript = false;
+    st.ordner = hier;
+    st.optionen = {"--replay", partie()};
+    Lauf l = programm("", st);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(std::filesystem::is_empty(hier));
+    st.optionen.insert(st.optionen.end(), {"--shots", dort});
+    l = programm("", st);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(std::filesystem::exists(dort + "/zelmor-0001.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(hier));
 }

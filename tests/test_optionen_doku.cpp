@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "host/optionen.h"
 
 namespace {
@@ -74,5 +76,35 @@ TEST(OptionenDoku, DieSprachenKommenAusEinerListe) {
         EXPECT_NE(eintrag.find(".B " + std::string(s) + "\n"), std::string::npos) << s;
         EXPECT_NE(hilfe.find(s), std::string::npos) << s;
         EXPECT_EQ(sprache_wort(*sprache_namens(s)), std::string(s));
+    }
+}
+
+// The page's address options (host/web/adresse.js) each become an option
+// of the program's table, take what it takes, and name the editions from
+// the one list.
+TEST(OptionenDoku, DieAdressoptionenDerSeiteSindOptionenDerTabelle) {
+    const std::string js = lesen("host/web/adresse.js");
+    const size_t von = js.find('{'), bis = js.rfind('}');
+    const nlohmann::json adresse = nlohmann::json::parse(js.substr(von, bis - von + 1));
+    ASSERT_FALSE(adresse.empty());
+    for (const auto& [name, a] : adresse.items()) {
+        SCOPED_TRACE(name);
+        const Option* o = nullptr;
+        for (const Option& t : optionen_tabelle())
+            if (t.name == a.at("option").get<std::string>()) o = &t;
+        ASSERT_NE(o, nullptr) << "no such option: " << a.at("option");
+        const std::string art = a.at("art");
+        // A switch of the program is one of the page; a switch of the page
+        // may give the program a value of its own (the recording's file).
+        if (o->wert.empty()) {
+            EXPECT_EQ(art, "schalter");
+        }
+        if (!o->erwartet.empty()) {
+            EXPECT_NE(a.at("werte").get<std::string>().find(o->erwartet), std::string::npos) << o->erwartet;
+        }
+        if (art == "wort" && o->name == "--language") {
+            std::vector<std::string> sprachliste(sprachen().begin(), sprachen().end());
+            EXPECT_EQ(a.at("woerter").get<std::vector<std::string>>(), sprachliste);
+        }
     }
 }

@@ -107,6 +107,7 @@ TEST(Programm, Endcodes) {
     const Fall faelle[] = {
         {"until intro\nquit\nstate\n", {"--seed", "1"}, 0, -1},
         {"wait 800\nstate\n", {"--seed", "1"}, 0, 800},     // the script's end
+        {"wait 800\nstate", {"--seed", "1"}, 0, 800},       // a last line without its newline
         {"wait 0.999\npress right\nwait 799.001\nrelease left\nrelease\nstate\n", {}, 0, 800},
         {"state\nwait 60000\nstate\n", {"--max-time", "5000"}, 3, 0},
         // Machine time stands still while the script's writer stalls.
@@ -154,6 +155,45 @@ TEST(Programm, SignaleBeendenEinenLaufDerAufSeinSkriptWartet) {
     }
 }
 
+// Commands that take no machine time do not hold up the end: a script of
+// a million of them ends at once on a signal, and on --max-wall with the
+// watchdog's exit code, not the script's.
+TEST(Programm, BefehleOhneZeitHaltenDasEndeNichtAuf) {
+    std::string zustaende, pruefungen;
+    for (int i = 0; i < 1000000; ++i) {
+        zustaende += "state\n";
+        pruefungen += "check {\"t\":0}\n";
+    }
+    Start st;
+    st.signal = SIGTERM;
+    st.nach_ausgabe = true;
+    Lauf l = programm(zustaende, st);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_LT(l.zustaende.size(), 1000000u);
+    l = programm("state\n" + pruefungen + "state\n", {{"--seed", "1", "--max-wall", "1000"}, {}});
+    EXPECT_EQ(l.code, 3) << l.fehler;
+    EXPECT_EQ(l.zustaende.size(), 1u);
+    EXPECT_EQ(l.fehler, "zelmor: 1000 ms of wall time have passed (--max-wall)\n");
+}
+
+// An output that is a named pipe nobody reads (--record, --wav) holds the
+// program as a wait does: a signal or --max-wall ends it, with its exit code.
+TEST(Programm, AusgabeInEineRoehreOhneLeser) {
+    const std::string roehre = temp_ordner("ohne-leser") + "/roehre";
+    ASSERT_EQ(mkfifo(roehre.c_str(), 0600), 0);
+    for (const char* option : {"--record", "--wav"}) {
+        SCOPED_TRACE(option);
+        Start st{{"--seed", "1", option, roehre}};
+        st.signal = SIGTERM;
+        Lauf l = programm("wait 100\n", st);
+        EXPECT_EQ(l.code, 0) << l.fehler;
+        EXPECT_EQ(l.fehler, "");
+        l = programm("wait 100\n", {{"--seed", "1", option, roehre, "--max-wall", "300"}, {}});
+        EXPECT_EQ(l.code, 3) << l.fehler;
+        EXPECT_EQ(l.fehler, "zelmor: 300 ms of wall time have passed (--max-wall)\n");
+    }
+}
+
 // Paths on the command line are meant from where the program was started,
 // not from the data folder it changes to.
 TEST(Programm, RelativePfadeVomStartordner) {
@@ -189,26 +229,30 @@ TEST(Programm, SchlechteSkripte) {
         {"press up\n", {}, 2, "line 1:"},
         {"wait -1\n", {}, 2, "line 1:"},
         {"wait\n", {}, 2, "line 1:"},
-        {"wait 1.2345\n", {}, 2, "line 1:"},
+        {"wait 1.2345\n", {}, 2, "line 1: wait takes milliseconds 0..86400000, with at most three decimals, not \"1.2345\""},
         {"wait 1.\n", {}, 2, "line 1:"},
         {"wait .5\n", {}, 2, "line 1:"},
         {"wait 86400000.001\n", {}, 2, "line 1:"},
         {"release up\n", {}, 2, "line 1:"},
         {"release left right\n", {}, 2, "line 1:"},
-        {"check\n", {}, 2, "line 1:"},
-        {"check {}\n", {}, 2, "line 1:"},
-        {"check [1]\n", {}, 2, "line 1:"},
-        {"check {\"bogus\":1}\n", {}, 2, "line 1:"},
-        {"check {\"t\":1.5}\n", {}, 2, "line 1:"},
-        {"check {\"t\":true}\n", {}, 2, "line 1:"},
-        {"check {\"menu\":[1,{}]}\n", {}, 2, "line 1:"},
-        {"check {\"t\":1} {\"t\":1}\n", {}, 2, "line 1:"},
-        {"check {\"t\":\n", {}, 2, "line 1:"},
-        {"until nowhere\n", {}, 2, "line 1:"},
+        {"check\n", {}, 2, "line 1: check takes a JSON object of a state line's fields"},
+        {"check {}\n", {}, 2, "line 1: check takes a JSON object of a state line's fields, not {}"},
+        {"check [1]\n", {}, 2, "line 1: check takes a JSON object of a state line's fields, not [1]"},
+        {"check {\"bogus\":1}\n", {}, 2, "line 1: check: a state line has no field \"bogus\""},
+        {"check {\"t\":1.5}\n", {}, 2, "line 1: check: t cannot be 1.5: a state line holds whole numbers, texts and lists"},
+        {"check {\"t\":true}\n", {}, 2, "line 1: check: t cannot be true:"},
+        {"check {\"menu\":[1,{}]}\n", {}, 2, "line 1: check: menu cannot be [1,{}]:"},
+        {"check {\"t\":1} {\"t\":1}\n", {}, 2, "line 1: check: not JSON at column 15: unexpected '{'; expected end of input"},
+        {"check {\"t\":\n", {}, 2, "line 1: check: not JSON at column 12: unexpected end of input"},
+        {"check {\"t\":128229,\"screen\":\"computer\",\"feld1\":[[0,12,0,0,0,0,0,0,0,0,0,0],[0,0,0,0,0,0,0,0,0,0,0,0],]}\n", {}, 2,
+         "line 1: check: not JSON at column 101: unexpected ']'; expected '[', '{', or a literal"},
+        {"check {\"\\u001b[2J\":1}\n", {}, 2, "line 1: check: a state line has no field \"\\x1B[2J\""},
+        {"until nowhere\n", {}, 2, "line 1: until takes text, intro, menu, dialog, game, busy, computer, end, farewell (several joined by |), not \"nowhere\""},
+        {"until Menu\n", {}, 2, "not \"Menu\""},
         {"until menu|bogus 100\n", {}, 2, "line 1:"},
         {"until menu|\n", {}, 2, "line 1:"},
         {"until |menu\n", {}, 2, "line 1:"},
-        {"until menu 5s\n", {}, 2, "line 1:"},
+        {"until menu 5s\n", {}, 2, "line 1: until's time is milliseconds 0..86400000, not \"5s\""},
         {"state now\n", {}, 2, "line 1:"},
         {"shot\n", {}, 2, "line 1:"},
         {"state\nshot ../bild.png\n", {}, 2, "line 2:"},

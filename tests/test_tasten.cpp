@@ -118,6 +118,26 @@ TEST(Tasten, EscSagtNeinZurAbbruchfrageUndDasBrettBleibt) {
     gleicher_zustand(*vorher, *z, {"t", "mx", "my"});
 }
 
+// Esc stands for a click somewhere else ("ENDE" in the menu, "ABBRUCH" in
+// a game, "NEIN" in a question): after it the game's pointer is where the
+// player's was.
+TEST(Tasten, EscLaesstDenZeigerWoErWar) {
+    const std::pair<std::string, const char*> faelle[] = {
+        {ins_menu, "until dialog 2000\n"},
+        {im_spiel, "until dialog 2000\n"},
+        {ins_menu + klick(beenden) + "until dialog 2000\n", "until menu 2000\n"},
+        {im_spiel + klick(abbrechen) + "until dialog 2000\n", "until game 2000\n"},
+    };
+    for (const auto& [hin, danach] : faelle) {
+        SCOPED_TRACE(danach);
+        Lauf l = programm(hin + "move 100 60\nwait 200\nkey esc\n" + danach + "wait 200\nstate\n");
+        ASSERT_EQ(l.code, 0) << l.fehler;
+        ASSERT_EQ(l.zustaende.size(), 1u);
+        EXPECT_EQ(l.zustaende[0].at("mx"), 100);
+        EXPECT_EQ(l.zustaende[0].at("my"), 60);
+    }
+}
+
 // On the computer's move the game takes no click; the key waits until the
 // human may act again.
 TEST(Tasten, EscImComputerzugFragtNachDemZug) {

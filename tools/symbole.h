@@ -2,15 +2,16 @@
 // The program's icon for the desktop's menu: a corner of the board, the
 // marker on the emptied middle cell and its column lit, in the data set's
 // own colours and tile look. Each size up to 64 is drawn for its pixels so
-// that the tiles stay crisp; 128 and 256 are the 64 drawing enlarged 2 and
-// 4 times, pixel for pixel, as the game's pictures are shown.
+// that the tiles stay crisp; 128 and 256 (the desktop's) and 192 and 512
+// (the web page's manifest) are the 64 drawing enlarged 2, 4, 3 and 8
+// times, pixel for pixel, as the game's pictures are shown.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tools/bild.h"
 
-inline constexpr int symbol_groessen[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int symbol_groessen[] = {16, 32, 48, 64, 128, 192, 256, 512};
 
 struct Datensatz;
 

@@ -2,6 +2,7 @@
 
 #include "game/zustand.h"
 #include "wissen/bereiche.h"
+#include "wissen/regelbilder.h"
 #include "wissen/schirme.h"
 #include "wissen/tasten.h"
 
@@ -49,5 +50,6 @@ Spielkunde spielkunde_des_spiels() {
         spiel_pruefstand,
         [] { return schirm_jetzt() != Schirm::busy; },
         getippt,
+        regelbild,
     };
 }

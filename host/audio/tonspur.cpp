@@ -1,5 +1,8 @@
 #include "host/audio/tonspur.h"
 
+#include <stdio_ext.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include "common/wavdatei.h"
 #include "fm/fmtreiber.h"
 #include "host/audio/lautstaerke.h"
+#include "host/ausgabedatei.h"
 #include "pc/ende.h"
 
 namespace {
@@ -35,7 +39,15 @@ bool tonspur_oeffnen(const char* pfad) {
     kopf_frames = 0;
     if (!pfad) return true;
     wav_pfad = pfad;
-    wav = wav_oeffnen(pfad, fm_rate);
+    const int fd = ausgabe_oeffnen(pfad);
+    wav = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !wav) close(fd);
+    if (wav && !wav_anfangen(wav, fm_rate)) {
+        const int e = errno;
+        std::fclose(wav);
+        wav = nullptr;
+        errno = e;
+    }
     if (!wav) wav_fehler();
     return wav != nullptr;
 }
@@ -58,7 +70,12 @@ void tonspur_vorruecken(uint64_t us) {
             ok = wav_kopf_aktualisieren(wav);
             kopf_frames = frames;
         }
-        if (!ok) {
+        if (!ok && ausgabe_unterbrochen()) {
+            // What the pipe did not take is dropped: closing must not wait for it.
+            __fpurge(wav);
+            std::fclose(wav);
+            wav = nullptr;
+        } else if (!ok) {
             wav_fehler();
             std::fclose(wav);
             wav = nullptr;

@@ -21,7 +21,14 @@ void leinwand_lage(double* lage);
 void leinwand_zeiger(int zeigen);
 
 void seite_titel(const char* titel);
-void seite_lautstaerke_merken(int prozent);
+// The volume 0..100 and muted or not, -1 when no music can play: shown,
+// and kept for the next visit.
+void seite_lautstaerke(int prozent, int stumm);
+// The screen shown, by its word in scripts (the page hides its controls in
+// a game and holds the screen awake while the game is shown).
+void seite_schirm(const char* wort);
+// The room of a game over the network: the page shows a link to share.
+void seite_raum(const char* code);
 void seite_vollbild_wechseln();
 void seite_herunterladen(const char* pfad, const char* name);
 // The first text screen (art 1) or graphics picture (2) is on the canvas;

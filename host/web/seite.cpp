@@ -51,7 +51,9 @@ public:
     void bild_gespeichert(const std::string& pfad, const std::string& name) override {
         seite_herunterladen(pfad.c_str(), name.c_str());
     }
-    void lautstaerke_gezeigt(int prozent, bool) override { seite_lautstaerke_merken(prozent); }
+    void lautstaerke_gezeigt(int prozent, bool stumm) override { seite_lautstaerke(prozent, stumm); }
+    void schirm_gezeigt(const char* wort) override { seite_schirm(wort); }
+    void raum_gezeigt(const std::string& code) override { seite_raum(code.c_str()); }
     void erstes_bild(bool grafik, uint64_t gewartet) override { seite_gemessen(grafik ? 2 : 1, double(gewartet) / 1000); }
 
 private:

@@ -33,7 +33,7 @@ mergeInto(LibraryManager.library, {
       Seite.weiter.push(weiter);
       Seite.kanal.port2.postMessage(0);
     },
-    // A line in the page's bar (index.html).
+    // A line in the page's messages (index.html).
     sagen: function (text) {
       if (typeof zelmor != 'undefined') zelmor.sagen(text);
     },
@@ -243,7 +243,10 @@ mergeInto(LibraryManager.library, {
       document.removeEventListener('visibilitychange', sichtbar);
       ctx.onstatechange = null;
     };
-    if (ctx.state != 'running') Seite.sagen('Click or press a key to start the music.');
+    if (ctx.state != 'running') {
+      var tippen = typeof zelmor != 'undefined' && zelmor.tippen;
+      Seite.sagen(tippen ? 'Tap the picture to start the music.' : 'Click or press a key to start the music.');
+    }
     return 1;
   },
 

@@ -1,11 +1,9 @@
 #include "host/window/einstellungen.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/xdg.h"
 #include "host/audio/lautstaerke.h"
 
 namespace {
@@ -17,16 +15,8 @@ bool geladen = false, fenster_gesehen = false;
 }  // namespace
 
 std::string einstellungen_pfad() {
-    // A relative XDG_CONFIG_HOME is ignored, as desktops do; then ~/.config.
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/zelmor/zelmor.ini";
-    const char* heim = std::getenv("HOME");
-    if (!heim || heim[0] != '/') {
-        const passwd* pw = getpwuid(getuid());
-        heim = pw ? pw->pw_dir : nullptr;
-    }
-    if (!heim || heim[0] != '/') return "";
-    return std::string(heim) + "/.config/zelmor/zelmor.ini";
+    const std::string ordner = xdg_ordner("XDG_CONFIG_HOME", ".config");
+    return ordner.empty() ? "" : ordner + "/zelmor/zelmor.ini";
 }
 
 std::optional<Sprache> einstellungen_sprache() {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ersatzdatei.h"
 #include "host/zahl.h"
 #include "pc/video.h"
 
@@ -277,13 +278,10 @@ std::string einstellungen_schreiben(const std::string& p, const Einstellungen& e
     if (!grund.empty()) return grund + "; not written";
     const auto s = neuer_text(d, e);
     if (!s) return "";
-    std::string temp = ziel + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    std::string temp;
+    int fd = ersatz_anlegen(ziel, temp, modus);
     if (fd < 0) return fehlertext("write", p);
-    bool ok = fchmod(fd, modus) == 0 && write(fd, s->data(), s->size()) == ssize_t(s->size()) && fsync(fd) == 0;
+    bool ok = write(fd, s->data(), s->size()) == ssize_t(s->size()) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), ziel.c_str()) == 0) return "";
-    std::string w = fehlertext("write", p);
-    unlink(temp.c_str());
-    return w;
+    return ersatz_einsetzen(temp, ziel, ok) ? "" : fehlertext("write", p);
 }

@@ -47,9 +47,12 @@ public:
         // Without a display SDL falls back to a driver that shows nothing;
         // only a player who asked for it by SDL_VIDEODRIVER gets that.
         std::string treiber = SDL_GetCurrentVideoDriver();
-        if (!std::getenv("SDL_VIDEODRIVER") && (treiber == "offscreen" || treiber == "dummy")) {
-            SDL_SetError("no screen, only the %s video driver", treiber.c_str());
-            return nein();
+        if (treiber == "offscreen" || treiber == "dummy") {
+            if (!std::getenv("SDL_VIDEODRIVER")) {
+                SDL_SetError("no screen, only the %s video driver", treiber.c_str());
+                return nein();
+            }
+            std::fprintf(stderr, "zelmor: SDL_VIDEODRIVER=%s: the window is shown nowhere\n", treiber.c_str());
         }
         quadrat = o.square_pixels;
         // Hidden until it has its size and its way of drawing.
@@ -194,7 +197,13 @@ private:
     void ereignis(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT: antrieb_schliessen(); break;
-        case SDL_KEYDOWN: antrieb_taste(fenstertaste(e.key), e.key.repeat != 0); break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F1) {
+                if (!e.key.repeat) antrieb_hilfe();
+            } else {
+                antrieb_taste(fenstertaste(e.key), e.key.repeat != 0);
+            }
+            break;
         case SDL_MOUSEMOTION: zeiger_setzen(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             zeiger_setzen(e.button.x, e.button.y);

@@ -500,6 +500,7 @@ void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) 
         }
         if (erreicht && !raum->code().empty() && !gesagt) {
             gesagt = true;
+            backend().raum(raum->code());
             if (o.raum == "new") {
                 std::printf("zelmor: room %s\n", raum->code().c_str());
                 std::fflush(stdout);

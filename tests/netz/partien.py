@@ -9,6 +9,7 @@ restarted, the broker restarted, a forged pick, a room that does not
 exist, a broker that does not answer.
 
 Usage: partien.py ZELMOR DATA_DIR"""
+import glob
 import hashlib
 import hmac
 import json
@@ -239,7 +240,12 @@ def neustart(broker, anzeige=None):
     ta = threading.Thread(target=lambda: za_thread.update(a=a.spielen()))
     ta.start()
     t.join()
-    erste = pruefungen(b.aufnahme)
+    # A killed run's recording is left under its temporary name beside the file.
+    getoetet = glob.glob(os.path.join(ARBEIT, '.b.rec.??????'))
+    pruefen(fall, len(getoetet) == 1, f'the killed side left no recording of its own: {getoetet}')
+    erste = pruefungen(getoetet[0]) if getoetet else []
+    for pfad in getoetet:
+        os.remove(pfad)
     b2 = Seite(broker, code, 'b', 8, anzeige=anzeige)
     b2.aufnahme = b.aufnahme  # the same file: the new run's recording replaces it at its end
     zb = b2.spielen()

@@ -4,41 +4,23 @@
 // the canvas shows what the native program draws;
 // a script's failures end the page with the native exit code and message;
 // the music starts with the first click; what the page cannot do is refused.
-// Run by tests/web/web.sh: node --test tests/web/test_seite.js, with
+// Run by scripts/web.sh test: node --test tests/web/test_seite.js, with
 // ZELMOR_WEB_BUILD (the page) and ZELMOR_NATIV (a native build) set.
 'use strict';
 const assert = require('assert');
 const { spawnSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { after, before, describe, test } = require('node:test');
+const { describe, test } = require('node:test');
 const s = require('./seite.js');
 const { partieSchreiben } = require('./partie.js');
 
 const bau = process.env.ZELMOR_WEB_BUILD;
 const programm = path.join(process.env.ZELMOR_NATIV, 'zelmor');
 const daten = path.join(process.env.ZELMOR_NATIV, 'data');
-const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-web-'));
-
-let server, browser;
-before(async () => {
-  server = await s.dienen({ '/': bau, '/proben/': proben });
-  browser = await s.starten();
-});
-after(async () => {
-  await browser.close();
-  await server.schliessen();
-  fs.rmSync(proben, { recursive: true, force: true });
-});
-
-function probe(name, text) {
-  fs.writeFileSync(path.join(proben, name), text);
-  return path.join(proben, name);
-}
-
-// The state lines as printed, the machine time aside.
-const ohneZeit = (zeilen) => zeilen.filter((z) => z.startsWith('{"t":')).map((z) => z.replace(/^\{"t":\d+,/, '{'));
+const u = s.umgebung('zelmor-web');
+const { probe, proben } = u;
+const ohneZeit = s.ohneZeit;
 
 describe('the page', { concurrency: true }, () => {
   test('a whole session prints the native state lines, and its recording replays natively', async () => {
@@ -46,7 +28,7 @@ describe('the page', { concurrency: true }, () => {
     const nativ = spawnSync(programm, ['--headless', '--data', daten, '--seed', '3', '--nosound', '--script', skript],
                             { encoding: 'utf8' });
     assert.strictEqual(nativ.status, 0, nativ.stderr);
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&record&script=proben/partie.txt`);
+    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound&record&script=proben/partie.txt`);
     const geladen = lauf.seite.waitForEvent('download', { timeout: 240000 });
     assert.strictEqual(await s.endeAbwarten(lauf, 240000), 0, lauf.zeilen.join('\n'));
     // The recording comes down at the end and replays with every check holding.
@@ -71,7 +53,8 @@ describe('the page', { concurrency: true }, () => {
 
   test('real clicks and a tap play into a game, drawn as natively', async () => {
     probe('warten.txt', 'until intro\nstate\nuntil menu 60000\nstate\nuntil game 60000\nstate\n');
-    const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&nosound&script=proben/warten.txt`);
+    // The German edition, whatever the browser's language.
+    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound&language=de&script=proben/warten.txt`);
     const seite = lauf.seite;
     const klicken = async (x, y) => {
       const p = await s.punkt(seite, x, y);
@@ -88,26 +71,14 @@ describe('the page', { concurrency: true }, () => {
     await klicken(36, 136);  // a new full board
     await klicken(36, 162);  // start
     await s.zeileAbwarten(lauf, /"screen":"game"/, 10000);
-    const leinwand = await seite.evaluate(() => {
-      const l = document.getElementById('leinwand');
-      return [l.width, l.height, Array.from(l.getContext('2d').getImageData(0, 0, l.width, l.height).data)];
-    });
+    const leinwand = await s.leinwandPixel(seite, 'leinwand');
 
     const bild = path.join(proben, 'spiel.png');
     const nativ = spawnSync(programm, ['--headless', '--data', daten, '--seed', '3', '--nosound', '--shots', proben,
       '--script', probe('spiel.txt', 'until intro\nwait 13000\nclick 5 5\nwait 2500\nclick 5 5\nuntil menu 5000\n' +
                                      'click 36 136\nclick 36 162\nuntil game 5000\nshot spiel.png\n')], { encoding: 'utf8' });
     assert.strictEqual(nativ.status, 0, nativ.stderr);
-    const erwartet = await seite.evaluate(async (url) => {
-      const b = new Image();
-      b.src = url;
-      await b.decode();
-      const c = document.createElement('canvas');
-      c.width = b.width;
-      c.height = b.height;
-      c.getContext('2d').drawImage(b, 0, 0);
-      return [b.width, b.height, Array.from(c.getContext('2d').getImageData(0, 0, b.width, b.height).data)];
-    }, 'data:image/png;base64,' + fs.readFileSync(bild).toString('base64'));
+    const [erwartet] = await s.pngPixel(seite, [bild]);
     assert.deepStrictEqual(leinwand.slice(0, 2), [320, 200]);
     const anders = leinwand[2].filter((v, i) => v != erwartet[2][i]).length;
     assert.strictEqual(anders, 0, `${anders} colour bytes of the canvas differ from the native picture`);
@@ -117,13 +88,13 @@ describe('the page', { concurrency: true }, () => {
   test('a script that fails ends the page with the native code and message', async () => {
     const faelle = [
       { name: 'zeit.txt', text: 'until end 200\nstate\n', code: 3, meldung: /script line 1: the screen did not come within 200 ms/ },
-      { name: 'falsch.txt', text: 'state\nwait soon\n', code: 2, meldung: /script line 2: cannot do "wait soon"/ },
+      { name: 'falsch.txt', text: 'state\nwait soon\n', code: 2, meldung: /script line 2: wait takes milliseconds 0\.\.86400000, with at most three decimals, not "soon"/ },
       { name: 'fehlt.txt', text: null, code: 2, meldung: /cannot read script \/skript\/fehlt\.txt: No such file or directory/ },
     ];
     // With sound too: the end may come while the sound is still being set up.
     for (const f of faelle.flatMap((f) => [{ ...f, ton: 'nosound&' }, { ...f, ton: '' }])) {
       if (f.text !== null) probe(f.name, f.text);
-      const lauf = await s.oeffnen(browser, `${server.url}/?${f.ton}script=proben/${f.name}`);
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?${f.ton}script=proben/${f.name}`);
       assert.strictEqual(await s.endeAbwarten(lauf, 30000), f.code, f.name + ': ' + lauf.zeilen.join('\n'));
       assert.match(await lauf.seite.textContent('#tafel'), f.meldung, f.name);
       if (f.code == 2) assert.deepStrictEqual(lauf.zustaende, [], f.name + ': nothing of the script runs');
@@ -137,7 +108,9 @@ describe('the page', { concurrency: true }, () => {
     // questions count as the player's gestures.
     probe('musik.txt', 'until intro\nstate\n');
     for (const ohneWorklet of [false, true]) {
-      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/musik.txt`, {
+      // A mouse, no touch screen: the page speaks of clicks and keys.
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&script=proben/musik.txt`, {
+        kontext: { hasTouch: false },
         vorher: ohneWorklet && (() => Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get: () => undefined })),
       });
       const seite = lauf.seite;
@@ -164,7 +137,7 @@ describe('the page', { concurrency: true }, () => {
         satz: /no Web Audio: the game plays without music/, laeuft: true },
     ];
     for (const f of faelle) {
-      const lauf = await s.oeffnen(browser, `${server.url}/?seed=3&script=proben/ohne.txt`, { vorher: f.weg });
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&script=proben/ohne.txt`, { vorher: f.weg });
       if (f.laeuft) {
         await s.zeileAbwarten(lauf, /"screen":"intro"/, 30000);
         assert.match(await lauf.seite.textContent('#meldung'), f.satz);

@@ -3,7 +3,7 @@
 // volume, and setting it up does not outlive a game that ends at once.
 // Counted from the audio output's own reports (Module.zelmorTon) and an
 // analyser the test lays beside the output.
-// Run by tests/web/web.sh: node --test tests/web/test_ton.js, with
+// Run by scripts/web.sh test: node --test tests/web/test_ton.js, with
 // ZELMOR_WEB_BUILD (the page) set.
 'use strict';
 const assert = require('assert');
@@ -174,7 +174,7 @@ describe('the music', { concurrency: true }, () => {
       // The page's errors of that turn come before its next answer.
       await lauf.seite.evaluate(() => 0);
       assert.deepStrictEqual(lauf.fehler, [], ausgang);
-      assert.match(await lauf.seite.textContent('#tafel'), /cannot do "wait soon"/);
+      assert.match(await lauf.seite.textContent('#tafel'), /script line 1: wait takes milliseconds .* not "soon"/);
       await lauf.kontext.close();
     }
   });

@@ -1,0 +1,12 @@
+#pragma once
+// The help a host in real time shows over the game (F1): the game's rules
+// pictures from its data set, then the port's keys, in the edition's words.
+#include "host/optionen.h"
+#include "host/schirmbild.h"
+
+// How many pages the help has: the rules pictures the data set holds, and
+// the keys.
+int hilfe_seiten();
+// Page seite (0 the first) with its line of what goes on; valid until the
+// next call. The rules pictures are read from the data set each time.
+Schirmbild hilfe_seite(int seite, Sprache sprache);
