@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <initializer_list>
+#include <iterator>
 
 #include "netz/hex.h"
 
@@ -16,9 +17,9 @@ constexpr const char* fremdes_thema = "its topic is none of the room's";
 constexpr const char* kein_objekt = "it is no JSON object";
 constexpr const char* falsche_felder = "it lacks fields or has fields it should not have";
 constexpr const char* falscher_wert = "a value is of the wrong kind or out of range";
-constexpr const char* start_von_b = "a game is started by seat a only";
+constexpr const char* start_von_b = "a game is started and ended by seat a only";
 
-constexpr const char* art_namen[] = {"start", "zug", "abbruch", "aus_dem_takt", "verlassen"};
+constexpr const char* art_namen[] = {"start", "zug", "abbruch", "aus_dem_takt", "verlassen", "ende"};
 constexpr const char* stand_namen[] = {"da", "weg", "gegangen"};
 
 char sitz_zeichen(Sitz s) { return s == Sitz::a ? 'a' : 'b'; }
@@ -134,7 +135,9 @@ const char* ereignis_lesen(const Json& j, Sitz sitz, Ereignis& e) {
         break;
     }
     case A::abbruch:
+    case A::ende:
         if (!felder(j, {"sid", "art", "check"})) return falsche_felder;
+        if (e.art == A::ende && sitz != Sitz::a) return start_von_b;
         break;
     case A::aus_dem_takt:
         if (!felder(j, {"sid", "art", "feld", "hier", "dort"})) return falsche_felder;
@@ -186,7 +189,7 @@ const char* inhalt_lesen(const Json& j, Nachricht& n) {
     case A::ereignis: {
         if (!j.contains("art")) return falsche_felder;
         const Json& a = j["art"];
-        for (uint8_t i = 0; i < 5; ++i)
+        for (uint8_t i = 0; i < std::size(art_namen); ++i)
             if (a == art_namen[i]) {
                 n.ereignis.art = Ereignis::Art(i);
                 return ereignis_lesen(j, n.sitz, n.ereignis);
@@ -274,7 +277,8 @@ std::string nachricht_inhalt(const Nachricht& n) {
             j["zeile"] = e.zeile;
             j["check"] = e.pruefung;
             break;
-        case Ereignis::Art::abbruch: j["check"] = e.pruefung; break;
+        case Ereignis::Art::abbruch:
+        case Ereignis::Art::ende: j["check"] = e.pruefung; break;
         case Ereignis::Art::aus_dem_takt:
             j["feld"] = e.feld;
             j["hier"] = e.hier;

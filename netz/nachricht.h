@@ -20,16 +20,17 @@ constexpr uint32_t ereignis_nr_max = 100000; // numbers of a seat's events
 struct Ereignis {
     enum class Art : uint8_t {
         start,         // seat a only: the menu's choices that shape the deal, and the check after it
-        zug,           // a pick, and the check after it
+        zug,           // a pick, and the check of the rest it was made at
         abbruch,       // the game aborted, and the check
         aus_dem_takt,  // this side found a difference: the field, this side's value and the other's
         verlassen,     // this side quits the room
+        ende,          // seat a only: a game has ended, and the check at its end
     };
     Art art = Art::zug;
     uint32_t n = 0;
     uint8_t menu0 = 0, ri = 0;      // start: board kind 0..2, first line 0..1
     uint8_t spalte = 0, zeile = 0;  // zug: the cell, 0..11 each
-    std::string pruefung;           // start, zug, abbruch: a JSON object
+    std::string pruefung;           // start, zug, abbruch, ende: a JSON object
     std::string feld, hier, dort;   // aus_dem_takt: a field name, and printable ASCII values
 
     bool operator==(const Ereignis&) const = default;
@@ -59,9 +60,10 @@ struct Nachricht {
     Ereignis ereignis;       // its number from the topic
 };
 
-// What came on `thema` (below the room's "zelmor/1/CODE/"). nullopt with a
-// reason when it is dropped, the same few reasons for every message; nullopt
-// and no reason for an empty payload, a topic cleared.
+// What came on `thema` (below the room's prefix, netz/siegel.h), its seal
+// taken off. nullopt with a reason when it is dropped, the same few reasons
+// for every message; nullopt and no reason for an empty payload, a topic
+// cleared.
 std::optional<Nachricht> nachricht_lesen(std::string_view thema, std::string_view inhalt, std::string& grund);
 // The topic (below the room's prefix) and the payload that carry it.
 std::string nachricht_thema(const Nachricht& n);

@@ -5,6 +5,7 @@
 
 #include "netz/hex.h"
 #include "netz/raumcode.h"
+#include "netz/siegel.h"
 #include "netz/zufall.h"
 
 namespace {
@@ -65,9 +66,12 @@ Raum::Raum(std::unique_ptr<Leitung> l, Raumwahl w) : leitung(std::move(l)), wahl
         }
         code_ = *c;
         std::string f;
-        if (auto text = wahl.ablage.lesen(code_, f)) {
+        if (auto text = wahl.ablage.nehmen(code_, f)) {
             gehalten = sitzdaten_lesen(*text);
-            if (!gehalten) nennen("the seat kept for room " + code_ + " is damaged; joining afresh");
+            if (!gehalten) {
+                nennen("the seat kept for room " + code_ + " is damaged; joining afresh");
+                wahl.ablage.loeschen();
+            }
         } else if (!f.empty()) {
             nennen(f + "; joining room " + code_ + " afresh");
         }
@@ -93,11 +97,10 @@ Raum::Raum(std::unique_ptr<Leitung> l, Raumwahl w) : leitung(std::move(l)), wahl
         sitz_sicher = true;
         if (neu) behalten();
     }
-    praefix = "zelmor/1/" + code_ + "/";
+    praefix = raum_praefix(code_);
     Nachricht wille = nachricht(Nachricht::Art::stand);
     wille.stand = Stand::weg;
-    leitung->verbinden("zelmor-" + sid_, {praefix + nachricht_thema(wille), nachricht_inhalt(wille)},
-                       {1, true, verfall_s}, praefix + "#");
+    leitung->verbinden("zelmor-" + sid_, botschaft(wille), {1, true, verfall_s}, praefix + "#");
 }
 
 Raum::~Raum() = default;
@@ -115,13 +118,10 @@ void Raum::arbeiten(int ms) {
     if (leitung->verbunden() != war_verbunden) {
         war_verbunden = leitung->verbunden();
         verbindung_seit = Netzuhr::now();
-        if (war_verbunden) letzter_leitungsfehler.clear();
     }
-    // A broker that cannot be reached: one sentence for each new reason.
-    if (const std::string f = leitung->fehler(); !f.empty() && f != letzter_leitungsfehler) {
-        letzter_leitungsfehler = f;
-        wahl.melden(f);
-    }
+    // A broker that cannot be reached: each reason once, however often the
+    // line comes and goes.
+    if (const std::string f = leitung->fehler(); !f.empty() && leitung_gesagt.insert(f).second) wahl.melden(f);
     if (leitung->verbindungen() != gesehene_verbindungen) {
         gesehene_verbindungen = leitung->verbindungen();
         neu_verbunden();
@@ -172,7 +172,7 @@ void Raum::verlassen() {
     if (!sitz_sicher || !aufgeholt_) {
         // No seat taken yet: nothing for the other side to know.
         leitung->trennen();
-        wahl.ablage.loeschen(code_);
+        wahl.ablage.loeschen();
         beendet_ = true;
         return;
     }
@@ -197,7 +197,7 @@ void Raum::scheitern(const std::string& satz) {
     }
     leitung->trennen();
     // The seat is lost with the room: a restart would fail the same way.
-    if (!code_.empty()) wahl.ablage.loeschen(code_);
+    wahl.ablage.loeschen();
 }
 
 void Raum::nennen(const std::string& satz) {
@@ -216,7 +216,7 @@ void Raum::fremd(const Nachricht& n) {
 }
 
 void Raum::behalten() {
-    const std::string w = wahl.ablage.schreiben(code_, sitzdaten_text({sitz_, sid_, geheimnis_}));
+    const std::string w = wahl.ablage.schreiben(code_, sitz_, sitzdaten_text({sitz_, sid_, geheimnis_}));
     if (!w.empty()) nennen(w + "; a restart will not find this seat");
 }
 
@@ -228,9 +228,12 @@ Nachricht Raum::nachricht(Nachricht::Art art) const {
     return n;
 }
 
-void Raum::schicken(const Nachricht& n, bool behalten) {
-    leitung->senden({praefix + nachricht_thema(n), nachricht_inhalt(n)}, {1, behalten, verfall_s});
+Botschaft Raum::botschaft(const Nachricht& n) const {
+    const std::string thema = praefix + nachricht_thema(n);
+    return {thema, versiegeln(code_, thema, nachricht_inhalt(n))};
 }
+
+void Raum::schicken(const Nachricht& n, bool behalten) { leitung->senden(botschaft(n), {1, behalten, verfall_s}); }
 
 void Raum::markieren() {
     schicken(nachricht(Nachricht::Art::marke), false);
@@ -258,9 +261,16 @@ void Raum::empfangen(const Botschaft& b) {
         nennen("room " + code_ + ": a message from outside the room dropped");
         return;
     }
+    if (b.inhalt.empty()) return;  // a topic cleared
     const std::string_view thema = std::string_view(b.thema).substr(praefix.size());
+    // A payload too large is not even hashed: it is read as it came, and
+    // dropped for its size.
+    const auto inhalt = b.inhalt.size() > siegel_laenge + nachricht_max ? std::optional<std::string_view>(b.inhalt)
+                                                                        : entsiegeln(code_, b.thema, b.inhalt);
+    if (!inhalt) return nennen("room " + code_ + ": a message on " + thema_art(thema) +
+                               " dropped: its seal is wrong or missing (from someone without the room's code?)");
     std::string grund;
-    const auto n = nachricht_lesen(thema, b.inhalt, grund);
+    const auto n = nachricht_lesen(thema, *inhalt, grund);
     if (!n) {
         if (!grund.empty()) nennen("room " + code_ + ": a message on " + thema_art(thema) + " dropped: " + grund);
         return;
@@ -512,7 +522,7 @@ void Raum::abschliessen() {
     }
     if (leitung->ausstehend() || (geraeumt && raeum_verbindung != leitung->verbindungen())) return;
     leitung->trennen();
-    wahl.ablage.loeschen(code_);
+    wahl.ablage.loeschen();
     beendet_ = true;
 }
 

@@ -4,8 +4,9 @@
 // seed with the other side, carries each side's numbered events to the
 // other, repeated until acknowledged, and hands both seats' events up in
 // order, a restarted side's own included, so that the layer above can replay
-// its game. Everything that comes from the network is checked; what is
-// wrong is dropped and named once. Nothing runs on another thread.
+// its game. Only who knows the code can join the room or speak in it
+// (netz/siegel.h). Everything that comes from the network is checked; what
+// is wrong is dropped and named once. Nothing runs on another thread.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,7 @@ private:
     void fremd(const Nachricht& n);
     void behalten();
     Nachricht nachricht(Nachricht::Art art) const;
+    Botschaft botschaft(const Nachricht& n) const;
     void schicken(const Nachricht& n, bool behalten = true);
     void eintragen(const Nachricht& n);
     void markieren();
@@ -143,8 +145,9 @@ private:
     std::vector<Nachricht> puffer;  // what came before the mark, in order
     std::optional<uint32_t> saat_;
     std::optional<Netzuhr::time_point> suche_bis;  // b: when there is no room after all
-    std::string fehler_, letzter_leitungsfehler;
-    std::set<std::string> genannt;  // what was named, each once
+    std::string fehler_;
+    std::set<std::string> genannt;         // what was named, each once
+    std::set<std::string> leitung_gesagt;  // the line's reasons, each once
     bool verstummt = false;         // too much to name
     Gegenueber gegenueber_ = Gegenueber::noch_nicht;
     Netzuhr::time_point gegenueber_seit_, verbindung_seit, gesendet_um, marke_um;

@@ -197,12 +197,6 @@ schirm_zeile() { schirmzeilen+=("| $1 | $2 | $3 | $4 | $5 | $6 |"); }
 # The window measured from outside, on the X server (scripts/messfuehler.c).
 cc -O2 -o "$ARBEIT/messfuehler" "$hier/scripts/messfuehler.c" -lX11 -lXtst -lXdamage ||
   fehler "cannot build the probe"
-# Window pixels of game pixel (gx, gy), as the window is now.
-fensterpunkt() {
-  local b h
-  eval "$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=/b=/p; s/^HEIGHT=/h=/p')"
-  awk -v b="$b" -v h="$h" "$ABBILDUNG"' BEGIN { abbilden('"$1"', '"$2"'); print wx, wy }'
-}
 # Median and largest of the numbers on standard input, us, in ms.
 median_max() {
   sort -n | awk '$1 >= 0 { w[++n] = $1 } $1 < 0 { weg++ }

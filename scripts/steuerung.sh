@@ -117,6 +117,13 @@ ABBILDUNG='
     wy = int((h - ph) / 2) + int((2 * gy + 1) * ph / 400)
   }'
 
+# Window pixels of game pixel (gx, gy), as the window $fenster is now.
+fensterpunkt() {
+  local b h
+  eval "$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=/b=/p; s/^HEIGHT=/h=/p')"
+  awk -v b="$b" -v h="$h" "$ABBILDUNG"' BEGIN { abbilden('"$1"', '"$2"'); print wx, wy }'
+}
+
 # Reads "GX GY" lines (game pixels) on standard input and prints the colour
 # the last screenshot shows there, RRGGBB, one a line in the same order.
 farben() {
@@ -139,9 +146,7 @@ im_bild() { awk -v b="$bild_b" -v h="$bild_h" -v zeile="$bild_zeile" "$@"; }
 
 # Moves the pointer over game pixel (gx, gy) of the window as it is now.
 zeigen_auf() {
-  local b h
-  eval "$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=/b=/p; s/^HEIGHT=/h=/p')"
-  read -r wx wy < <(awk -v b="$b" -v h="$h" "$ABBILDUNG"' BEGIN { abbilden('"$1"', '"$2"'); print wx, wy }')
+  read -r wx wy < <(fensterpunkt "$1" "$2")
   xdotool mousemove --window "$fenster" "$wx" "$wy"
 }
 

@@ -1,5 +1,5 @@
-// The room's code, its link, the broker's address and the seed both sides
-// make together.
+// The room's code, its link, its topics and seals, the broker's address and
+// the seed both sides make together.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +7,7 @@
 #include "netz/leitung_mosquitto.h"
 #include "netz/raumcode.h"
 #include "netz/saat.h"
+#include "netz/siegel.h"
 
 namespace {
 
@@ -65,6 +66,31 @@ TEST(NetzCode, LinkFuerDieSeite) {
     // The broker's address is one value of the query, whatever it holds.
     EXPECT_EQ(raum_link("http://127.0.0.1:8000/?language=en", "mqtt://[::1]:1883/?a=b&c", "0123-4567-89AB-CDEF"),
               "http://127.0.0.1:8000/?language=en&net=mqtt://%5B::1%5D:1883/%3Fa%3Db%26c&room=0123-4567-89AB-CDEF");
+}
+
+TEST(NetzCode, ThemenUnterDemHashUndSiegelMitDemCode) {
+    const std::string code = "0123-4567-89AB-CDEF";
+    // SHA-256 of "zelmor room 0123-4567-89AB-CDEF", its first 16 bytes.
+    EXPECT_EQ(raum_praefix(code), "zelmor/1/65f22032f1daac9e05642129ab5068dd/");
+    const std::string thema = "zelmor/1/x/a/e/1", inhalt = "{\"sid\":\"1\"}";
+    // HMAC-SHA256 keyed by the code over the topic, a zero byte and the payload.
+    const std::string gesiegelt = versiegeln(code, thema, inhalt);
+    EXPECT_EQ(gesiegelt, "ffb57f469d0fdbb02fab5d6b61abe4430564b13e49334e4e6d5b02f3390bf167" + inhalt);
+    EXPECT_EQ(entsiegeln(code, thema, gesiegelt), std::optional<std::string_view>(inhalt));
+    EXPECT_EQ(entsiegeln(code, thema, versiegeln(code, thema, "")), std::optional<std::string_view>(""));
+    std::string gekippt = gesiegelt;
+    gekippt[3] = gekippt[3] == '0' ? '1' : '0';
+    const struct {
+        std::string code, thema, gesiegelt;
+    } falsch[] = {
+        {"0123-4567-89AB-CDEG", thema, gesiegelt},  // another room's code
+        {code, "zelmor/1/x/a/e/2", gesiegelt},      // another topic
+        {code, thema, gesiegelt + " "},             // another payload
+        {code, thema, gekippt},                     // another tag
+        {code, thema, inhalt},                      // none
+        {code, thema, gesiegelt.substr(0, 63)},     // cut short
+    };
+    for (const auto& f : falsch) EXPECT_FALSE(entsiegeln(f.code, f.thema, f.gesiegelt)) << f.thema << " " << f.gesiegelt;
 }
 
 TEST(NetzCode, AdresseDesBrokers) {

@@ -53,6 +53,7 @@ TEST(NetzNachricht, JedeArtWirdGelesenWieGeschrieben) {
     alle.push_back(ereignis(Sitz::a, {Ereignis::Art::abbruch, 99999, 0, 0, 0, 0, "{}"}));
     alle.push_back(ereignis(Sitz::b, {Ereignis::Art::aus_dem_takt, 5, 0, 0, 0, 0, "", "punkte", "[0,2]", "[0,4]"}));
     alle.push_back(ereignis(Sitz::a, {Ereignis::Art::verlassen, 6}));
+    alle.push_back(ereignis(Sitz::a, {Ereignis::Art::ende, 7, 0, 0, 0, 0, pruefung}));
     for (const Nachricht& w : alle) {
         const std::string thema = nachricht_thema(w), inhalt = nachricht_inhalt(w);
         std::string grund;
@@ -90,6 +91,7 @@ TEST(NetzNachricht, WasNichtGenauPasstWirdVerworfen) {
         {"a/e/1", "{\"sid\":\"0123456789ABCDEF\",\"art\":\"verlassen\"}", "out of range"},
         {"a/e/1", "{\"sid\":\"0123456789abcde\",\"art\":\"verlassen\"}", "out of range"},
         {"b/e/1", "{" + s + ",\"art\":\"start\",\"menu0\":1,\"ri\":0,\"check\":\"{}\"}", "seat a only"},
+        {"b/e/1", "{" + s + ",\"art\":\"ende\",\"check\":\"{}\"}", "seat a only"},
         {"a/e/1", "{" + s + ",\"art\":\"start\",\"menu0\":3,\"ri\":0,\"check\":\"{}\"}", "out of range"},
         {"a/e/1", "{" + s + ",\"art\":\"aus_dem_takt\",\"feld\":\"punkte\",\"hier\":\"\\u001b[2J\",\"dort\":\"\"}",
          "out of range"},

@@ -1,7 +1,7 @@
 // Two rooms in one process through a mosquitto of the test's own: create
-// and join, the seed, events both ways, what a third client sends, a room
-// that does not exist, a broker that does not answer, a side that restarts,
-// a broker restarted, and leaving.
+// and join, the seed, events both ways, what a third client sends with the
+// code and without it, a room that does not exist, a broker that does not
+// answer, a side that restarts, a broker restarted, and leaving.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,6 +13,7 @@
 #include "netz/leitung_mosquitto.h"
 #include "netz/raum.h"
 #include "netz/raumcode.h"
+#include "netz/siegel.h"
 #include "netz_broker.h"
 
 namespace {
@@ -23,6 +24,7 @@ using Art = Ereignis::Art;
 // standard error.
 struct Seite {
     std::string ordner;
+    bool eigener_ordner = true;
     std::vector<std::string> gemeldet;
     std::unique_ptr<Raum> raum;
 
@@ -30,9 +32,11 @@ struct Seite {
         char v[] = "/tmp/zelmor-seite-XXXXXX";
         ordner = mkdtemp(v);
     }
+    // A second program of the same machine: the same folder.
+    explicit Seite(const Seite& nachbar) : ordner(nachbar.ordner), eigener_ordner(false) {}
     ~Seite() {
         raum.reset();
-        std::filesystem::remove_all(ordner);
+        if (eigener_ordner) std::filesystem::remove_all(ordner);
     }
     int gemeldet_mit(const std::string& teil) const {
         return int(std::count_if(gemeldet.begin(), gemeldet.end(),
@@ -49,20 +53,22 @@ Ereignis zug(uint8_t x, uint8_t y) {
     return e;
 }
 
-// A client of the test's own on the room's topics, which publishes what it
-// is told to.
+// A client of the test's own that knows the room's code, as a side's own
+// machine does, and publishes what it is told to, sealed.
 struct Roh {
     std::unique_ptr<Leitung> l;
-    std::string praefix;
+    std::string code, praefix;
 
-    Roh(const std::string& url, const std::string& code) : praefix("zelmor/1/" + code + "/") {
+    Roh(const std::string& url, const std::string& c) : code(c), praefix(raum_praefix(c)) {
         std::string f;
         l = leitung_mosquitto(url, f);
         l->verbinden("zelmor-roh", {praefix + "s/roh", ""}, {}, praefix + "#");
         for (int i = 0; i < 500 && !l->verbunden(); ++i) l->arbeiten(10);
     }
+    // An empty payload clears the topic, and carries no seal.
     void senden(const std::string& thema, const std::string& inhalt, bool behalten = false) {
-        l->senden({praefix + thema, inhalt}, {1, behalten, 0});
+        const std::string t = praefix + thema;
+        l->senden({t, inhalt.empty() ? "" : versiegeln(code, t, inhalt)}, {1, behalten, 0});
         for (int i = 0; i < 500 && l->ausstehend(); ++i) l->arbeiten(10);
     }
     void senden(const Nachricht& n) { senden(nachricht_thema(n), nachricht_inhalt(n)); }
@@ -122,11 +128,11 @@ TEST_F(NetzRaum, ErstellenBeitretenUndGleicheSaat) {
     EXPECT_TRUE(bis([&] { return a.raum->gegenueber() == Gegenueber::da && b.raum->gegenueber() == Gegenueber::da; },
                     {&a, &b}));
     // Each side keeps its seat, for its owner alone.
-    const std::string datei = a.ordner + "/" + a.raum->code();
+    const std::string datei = a.ordner + "/" + a.raum->code() + ".a";
     ASSERT_TRUE(std::filesystem::exists(datei));
     EXPECT_EQ(std::filesystem::status(datei).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_TRUE(std::filesystem::exists(b.ordner + "/" + a.raum->code()));
+    EXPECT_TRUE(std::filesystem::exists(b.ordner + "/" + a.raum->code() + ".b"));
 
     // Another room has another seed.
     Seite c, d;
@@ -166,7 +172,7 @@ TEST_F(NetzRaum, VolleUndFehlendeRaeume) {
     ASSERT_TRUE(bis([&] { return !dritte.raum->fehler().empty(); }, {&a, &b, &dritte}));
     EXPECT_NE(dritte.raum->fehler().find("is full"), std::string::npos) << dritte.raum->fehler();
     EXPECT_EQ(dritte.gemeldet_mit("is full"), 1);
-    EXPECT_FALSE(std::filesystem::exists(dritte.ordner + "/" + a.raum->code()));
+    EXPECT_TRUE(std::filesystem::is_empty(dritte.ordner));
 
     Seite verirrt;
     verirrt.raum = oeffnen(verirrt, *raumcode_neu());
@@ -270,6 +276,76 @@ TEST_F(NetzRaum, WiederholtVertauschtFremdUndKaputt) {
     // Seat a's room did not send what came in its name, and says so.
     a.raum->arbeiten(50);
     EXPECT_EQ(a.gemeldet_mit("that this side did not send"), 1);
+    EXPECT_TRUE(a.raum->fehler().empty() && b.raum->fehler().empty());
+}
+
+TEST_F(NetzRaum, WerNurDieThemenKenntKannWederBeitretenNochFaelschen) {
+    // A client that reads all the game's topics, but has no code.
+    std::string f;
+    auto horcht = leitung_mosquitto(broker.url(), f);
+    horcht->verbinden("zelmor-horcht", {"zelmor/1/s/horcht", ""}, {}, "zelmor/1/#");
+    std::vector<Botschaft> gehoert;
+    auto hoeren = [&] {
+        for (auto& x : horcht->arbeiten(0)) gehoert.push_back(x);
+        return false;
+    };
+    ASSERT_TRUE(bis([&] { return hoeren() || horcht->verbunden(); }, {}));
+    a.raum = oeffnen(a);
+    ASSERT_TRUE(bis([&] { return hoeren() || !gehoert.empty(); }, {&a}));
+    const std::string thema = gehoert[0].thema;
+    const std::string praefix = thema.substr(0, thema.find('/', std::string("zelmor/1/").size()) + 1);
+    ASSERT_EQ(praefix, raum_praefix(a.raum->code()));
+    auto schicken = [&](const std::string& t, const std::string& inhalt) {
+        horcht->senden({praefix + t, inhalt}, {1, true, 0});
+        for (int i = 0; i < 100 && horcht->ausstehend(); ++i) horcht->arbeiten(5), a.raum->arbeiten(0);
+    };
+    // It tries to take seat b: its claim without a seal, with one under
+    // another code, and with the seal of a's announcement.
+    Nachricht anspruch;
+    anspruch.art = Nachricht::Art::sitz;
+    anspruch.sitz = Sitz::b;
+    anspruch.sid = "00000000000000bb";
+    const std::string text = nachricht_inhalt(anspruch);
+    schicken("b/sitz", text);
+    schicken("b/sitz", versiegeln(*raumcode_neu(), praefix + "b/sitz", text));
+    schicken("b/sitz", gehoert[0].inhalt.substr(0, siegel_laenge) + text);
+    ASSERT_TRUE(bis([&] { return a.gemeldet.size() > 0; }, {&a}));
+    for (int i = 0; i < 5; ++i) a.raum->arbeiten(20);
+    EXPECT_EQ(a.gemeldet_mit("b/sitz dropped: its seal is wrong or missing"), 1);
+    EXPECT_EQ(a.gemeldet.size(), 1u);
+    // The real joiner comes in nonetheless.
+    b.raum = oeffnen(b, a.raum->code());
+    ASSERT_TRUE(bis([&] { return hoeren() || (a.raum->saat() && b.raum->saat()); }, {&a, &b}))
+        << a.raum->fehler() << b.raum->fehler();
+    // It forges a's next pick: a's sealed pick on the next number, and a pick of its own.
+    ASSERT_EQ(a.raum->senden(zug(1, 1)), 1u);
+    ASSERT_TRUE(holen(b, Sitz::a, {&a, &b}));
+    ASSERT_TRUE(bis([&] {
+        hoeren();
+        return std::any_of(gehoert.begin(), gehoert.end(), [&](const Botschaft& x) { return x.thema == praefix + "a/e/1"; });
+    }, {&a, &b}));
+    const auto echt = std::find_if(gehoert.begin(), gehoert.end(), [&](const Botschaft& x) { return x.thema == praefix + "a/e/1"; });
+    Nachricht falsch;
+    falsch.art = Nachricht::Art::ereignis;
+    falsch.sid = a.raum->sid();
+    falsch.ereignis = zug(2, 2);
+    falsch.ereignis.n = 2;
+    const std::string gefaelscht = echt->inhalt;
+    schicken("a/e/2", gefaelscht);
+    schicken("a/e/2", nachricht_inhalt(falsch));
+    ASSERT_TRUE(bis([&] { return b.gemeldet_mit("a/e/N") > 0; }, {&a, &b}));
+    for (int i = 0; i < 5; ++i) b.raum->arbeiten(20);
+    EXPECT_FALSE(b.raum->naechstes(Sitz::a));
+    EXPECT_EQ(b.gemeldet_mit("a/e/N dropped: its seal is wrong or missing"), 1);
+    // Nothing it heard held the code, in any form.
+    hoeren();
+    std::string ohne = a.raum->code();
+    std::erase(ohne, '-');
+    for (const Botschaft& x : gehoert)
+        for (const std::string& c : {a.raum->code(), ohne}) {
+            EXPECT_EQ(x.thema.find(c), std::string::npos) << x.thema;
+            EXPECT_EQ(x.inhalt.find(c), std::string::npos) << x.inhalt;
+        }
     EXPECT_TRUE(a.raum->fehler().empty() && b.raum->fehler().empty());
 }
 
@@ -391,6 +467,34 @@ TEST_F(NetzRaum, NeustartAusDerDateiHoltAllesWieder) {
     EXPECT_TRUE(a.gemeldet.empty() && b.gemeldet.empty());
 }
 
+TEST_F(NetzRaum, ZweiProgrammeEinesRechnersNehmenJeEinenSitz) {
+    // Both sides keep their seats in one folder, as two programs of one user do.
+    Seite b2(a);
+    a.raum = oeffnen(a);
+    b2.raum = oeffnen(b2, a.raum->code());
+    ASSERT_TRUE(bis([&] { return a.raum->saat() && b2.raum->saat(); }, {&a, &b2})) << b2.raum->fehler();
+    EXPECT_EQ(b2.raum->sitz(), Sitz::b);
+    const std::string code = a.raum->code(), sid_a = a.raum->sid(), sid_b = b2.raum->sid();
+    EXPECT_NE(sid_a, sid_b);
+    // A third one there takes neither seat, and finds the room full.
+    Seite c(a);
+    c.raum = oeffnen(c, code);
+    ASSERT_TRUE(bis([&] { return !c.raum->fehler().empty(); }, {&a, &b2, &c}));
+    EXPECT_NE(c.raum->fehler().find("is full"), std::string::npos) << c.raum->fehler();
+    c.raum.reset();
+    // Each side restarted takes its own seat again, whichever starts first.
+    for (Seite* s : {&b2, &a}) {
+        s->raum.reset();
+        s->raum = oeffnen(*s, code);
+        ASSERT_TRUE(bis([&] { return s->raum->aufgeholt() && s->raum->saat(); }, {&a, &b2})) << s->raum->fehler();
+        EXPECT_EQ(s->raum->sid(), s == &a ? sid_a : sid_b);
+    }
+    ASSERT_EQ(a.raum->senden(zug(1, 2)), 1u);
+    EXPECT_TRUE(holen(b2, Sitz::a, {&a, &b2}));
+    EXPECT_TRUE(a.raum->fehler().empty() && b2.raum->fehler().empty());
+    EXPECT_EQ(a.gemeldet_mit("cannot be reached"), 0);
+}
+
 TEST_F(NetzRaum, BrokerNeuGestartetMittenImAustausch) {
     ASSERT_NO_FATAL_FAILURE(zusammen());
     ASSERT_EQ(a.raum->senden(zug(1, 1)), 1u);
@@ -407,7 +511,16 @@ TEST_F(NetzRaum, BrokerNeuGestartetMittenImAustausch) {
     EXPECT_TRUE(bis([&] { return a.raum->quittiert() == 2; }, {&a, &b}));
     EXPECT_EQ(b.raum->senden(zug(3, 3)), 1u);
     EXPECT_TRUE(holen(a, Sitz::b, {&a, &b}));
+    // Twice more: what the line says is said once, not at each loss.
+    for (int mal = 0; mal < 2; ++mal) {
+        broker.anhalten();
+        ASSERT_TRUE(bis([&] { return !a.raum->verbunden(); }, {&a, &b}));
+        ASSERT_TRUE(broker.starten());
+        ASSERT_TRUE(bis([&] { return a.raum->verbunden(); }, {&a, &b}));
+    }
     EXPECT_GE(a.gemeldet_mit("cannot be reached"), 1);
+    std::set<std::string> einmal(a.gemeldet.begin(), a.gemeldet.end());
+    EXPECT_EQ(einmal.size(), a.gemeldet.size());
 }
 
 TEST_F(NetzRaum, VerlassenRaeumtDenRaum) {
@@ -421,10 +534,10 @@ TEST_F(NetzRaum, VerlassenRaeumtDenRaum) {
     ASSERT_TRUE(ende);
     EXPECT_EQ(ende->art, Art::verlassen);
     ASSERT_TRUE(bis([&] { return a.raum->beendet() && b.raum->gegenueber() == Gegenueber::gegangen; }, {&a, &b}));
-    EXPECT_FALSE(std::filesystem::exists(a.ordner + "/" + code));
+    EXPECT_TRUE(std::filesystem::is_empty(a.ordner));
     b.raum->verlassen();
     ASSERT_TRUE(bis([&] { return b.raum->beendet(); }, {&b}));
-    EXPECT_FALSE(std::filesystem::exists(b.ordner + "/" + code));
+    EXPECT_TRUE(std::filesystem::is_empty(b.ordner));
     // The last to leave cleared it: nothing is left of the room to join.
     Seite spaet;
     spaet.raum = oeffnen(spaet, code);

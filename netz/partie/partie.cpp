@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ namespace {
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr uint64_t klick_us = 50000;     // a click's press and release, as a script's
+constexpr uint64_t klick_us = 50000;     // between two clicks of the other side, as a script's
 constexpr uint64_t netz_us = 5000;       // the network's work this often, in machine time
 constexpr auto anlauf = 10s;             // a broker not reached by then at the start: given up
 
@@ -53,14 +54,20 @@ Zeiger klick_zeiger;
 std::optional<Anwendung> anwendung;
 bool eigene_anwendung = false;  // of this side's own event, replayed
 std::optional<Ereignis> vorrat[2];
-// The last rest at a screen that takes input, and whether a pick of this
-// side's player was under way from it.
+// The last rest at a screen that takes input, and what was to be checked there.
 std::optional<Partielage> rast;
+std::string rast_pruefung;
+bool zug_gesendet = false;    // this side's pick from that rest
 bool frage_im_spiel = false;  // the question shown is the abort question
+// The check at the end of the last game, and whether seat a's has gone
+// (or, replayed, been checked).
+std::optional<std::string> ende_pruefung;
+bool ende_gesagt = false;
 bool vorspann_ueberspringen = false;
 uint64_t netz_bei = 0;
 bool erreicht = false;            // the broker was reached once
 std::string zurueckgehalten;      // what the room said before
+bool messen = false;              // ZELMOR_MESSEN: picks logged for scripts/messen_netz.sh
 
 Sitz sitz_von(uint8_t spieler) { return spieler == 0 ? Sitz::a : Sitz::b; }
 
@@ -79,6 +86,13 @@ void hinweisen(const std::string& text) {
 void sagen(const std::string& satz) {
     std::fprintf(stderr, "zelmor: %s\n", satz.c_str());
     backend().melden(satz);
+}
+
+// For scripts/messen_netz.sh: a pick's number and the monotonic clock's us.
+void messen_melden(const char* was, uint32_t n) {
+    if (!messen) return;
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Netzuhr::now().time_since_epoch());
+    std::fprintf(stderr, "zelmor: messen netz %s %u %lld\n", was, n, (long long)us.count());
 }
 
 // Both games stand; the sentence on screen and on standard error. A clock
@@ -117,21 +131,23 @@ Ereignis unterschied(const std::string& hier, const std::string& dort) {
     return e;
 }
 
-void aus_dem_takt(const std::string& dort) {
-    Ereignis e = unterschied(pruefung_json(), dort);
+void aus_dem_takt(const std::string& dort, const std::string& hier = pruefung_json()) {
+    Ereignis e = unterschied(hier, dort);
     const std::string satz = einsetzen(worte->aus_dem_takt, e.feld);
     raum->senden(e);
     raum->arbeiten(0);
     stoppen(satz);
 }
 
-// A click of the other side at p: moved there and pressed at once, the
-// release after klick_us, the pointer then back where the player left it.
+// A click of the other side at p: moved there and pressed at once, and
+// released with it (the input owner hands the game one change a poll), so
+// that a pick shows as soon as on the side that made it; the pointer then
+// back where the player left it.
 void klicken(Partiepunkt p) {
     Zeiger z{p.x, p.y, 1};
     klicks.emplace_back(klicks.empty() ? 0 : klick_us, z);
     z.tasten = 0;
-    klicks.emplace_back(klick_us, z);
+    klicks.emplace_back(0, z);
 }
 
 void klicks_geben(uint64_t now) {
@@ -159,12 +175,15 @@ bool anwenden(const Partielage& l, Sitz von, const Ereignis& e) {
         break;
     case Ereignis::Art::zug:
         if (l.ort != Partielage::zug || sitz_von(l.dran) != von) return false;
+        // The game stands where the pick was made, or the two differ already.
+        if (pruefung_json() != e.pruefung) return aus_dem_takt(e.pruefung), true;
         if (!kunde.zug_erlaubt(e.spalte, e.zeile)) {
             std::fprintf(stderr, "zelmor: the other side's pick %u,%u is not on the marker's line\n", e.spalte,
                          e.zeile);
             return aus_dem_takt(e.pruefung), true;
         }
         klicken(kunde.zelle(e.spalte, e.zeile));
+        if (fremd) messen_melden("geklickt", e.n);
         break;
     case Ereignis::Art::abbruch:
         if (l.ort != Partielage::zug || sitz_von(l.dran) != von) return false;
@@ -174,6 +193,12 @@ bool anwenden(const Partielage& l, Sitz von, const Ereignis& e) {
         break;
     case Ereignis::Art::aus_dem_takt:
         stoppen(einsetzen(worte->aus_dem_takt, e.feld));
+        return true;
+    case Ereignis::Art::ende:
+        // At the end of that game, or after it.
+        if (!ende_pruefung) return false;
+        if (*ende_pruefung != e.pruefung) return aus_dem_takt(e.pruefung, *ende_pruefung), true;
+        if (!fremd) ende_gesagt = true;
         return true;
     case Ereignis::Art::verlassen: return false;
     }
@@ -192,6 +217,29 @@ bool angekommen(const Anwendung& a, const Partielage& l) {
     }
 }
 
+uint32_t senden(const Ereignis& e) {
+    const uint32_t n = raum->senden(e);
+    if (!n) std::fprintf(stderr, "zelmor: the room did not take this side's move\n");
+    return n;
+}
+
+// This side's player's pick, as soon as the game has taken it (it turns
+// the marker at once): sent with the check of the rest it was made at,
+// so that the other side can show it as soon as this one.
+void zug_bemerken(const Partielage& l) {
+    if (anwendung || zug_gesendet || !rast || rast->ort != Partielage::zug || sitz_von(rast->dran) != ich ||
+        l.ri == rast->ri)
+        return;
+    zug_gesendet = true;
+    Ereignis e;
+    e.art = Ereignis::Art::zug;
+    // The marker stands on the cell just emptied.
+    e.spalte = l.spalte;
+    e.zeile = l.zeile;
+    e.pruefung = rast_pruefung;
+    messen_melden("gesendet", senden(e));
+}
+
 // An event of this side's player, seen at the rest l after the rest before.
 void beobachten(const Partielage& vorher, const Partielage& l) {
     Ereignis e;
@@ -200,23 +248,44 @@ void beobachten(const Partielage& vorher, const Partielage& l) {
         e.art = Ereignis::Art::start;
         e.menu0 = l.menu0;
         e.ri = l.ri;
-    } else if (vorher.ort == Partielage::zug && sitz_von(vorher.dran) == ich &&
-               (l.ort == Partielage::ende || (l.ort == Partielage::zug && l.dran != vorher.dran))) {
-        // The marker stands on the cell just emptied.
-        e.art = Ereignis::Art::zug;
-        e.spalte = l.spalte;
-        e.zeile = l.zeile;
     } else if (vorher.ort == Partielage::frage && frage_im_spiel && l.ort == Partielage::menu) {
         e.art = Ereignis::Art::abbruch;
     } else {
         if (l.ort == Partielage::frage && vorher.ort != Partielage::frage) frage_im_spiel = vorher.ort == Partielage::zug;
         return;
     }
-    if (!raum->senden(e)) std::fprintf(stderr, "zelmor: the room did not take this side's move\n");
+    senden(e);
+}
+
+void rasten(const Partielage& l) {
+    rast = l;
+    rast_pruefung = pruefung_json();
+    zug_gesendet = false;
+}
+
+// The end of a game: both sides stand there with the same result, which
+// seat a says and b checks.
+void am_ende() {
+    ende_pruefung = rast_pruefung;
+    if (vorrat[0] && vorrat[0]->art == Ereignis::Art::ende && anwenden(*rast, Sitz::a, *vorrat[0])) vorrat[0].reset();
+    if (ich == Sitz::a && !ende_gesagt && !vorrat[0]) {
+        Ereignis e;
+        e.art = Ereignis::Art::ende;
+        e.pruefung = rast_pruefung;
+        senden(e);
+        ende_gesagt = true;
+    }
+    // A side that comes back goes through the ends of the games it replays.
+    if (vorrat[uint8_t(ich)]) klicken(kunde.knopf(Partieknopf::keiner));
+}
+
+bool an_einer_rast(const Partielage& l) {
+    return l.ruht && l.ort != Partielage::anderswo && l.ort != Partielage::vorspann;
 }
 
 // The game rests at l: what follows from it.
 void an_der_rast(const Partielage& l) {
+    if (l.ort == Partielage::zug) ende_gesagt = false;
     if (anwendung) {
         Anwendung& a = *anwendung;
         if (a.schritt == Anwendung::frage) {
@@ -226,21 +295,18 @@ void an_der_rast(const Partielage& l) {
             return;
         }
         if (!angekommen(a, l)) return;
-        if (pruefung_json() != a.e.pruefung) return aus_dem_takt(a.e.pruefung);
+        // A pick was checked where it was made.
+        if (a.e.art != Ereignis::Art::zug && pruefung_json() != a.e.pruefung) return aus_dem_takt(a.e.pruefung);
         anwendung.reset();
-        rast = l;
+        rasten(l);
         return;
     }
     if (rast) beobachten(*rast, l);
-    rast = l;
+    rasten(l);
     // What comes next: a's start in the menu, the mover's event in a game.
     for (Sitz s : {Sitz::a, Sitz::b})
         if (!vorrat[uint8_t(s)]) vorrat[uint8_t(s)] = raum->naechstes(s);
-    // A side that comes back goes through the ends of the games it replays.
-    if (l.ort == Partielage::ende) {
-        if (vorrat[uint8_t(ich)]) klicken(kunde.knopf(Partieknopf::keiner));
-        return;
-    }
+    if (l.ort == Partielage::ende) return am_ende();
     const Sitz von = l.ort == Partielage::zug ? sitz_von(l.dran) : Sitz::a;
     if (l.ort != Partielage::zug && l.ort != Partielage::menu) return;
     if (vorrat[uint8_t(von)] && anwenden(l, von, *vorrat[uint8_t(von)])) vorrat[uint8_t(von)].reset();
@@ -322,7 +388,8 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
             eingabe_taste(Taste::esc);
         }
     }
-    if (l.ruht && l.ort != Partielage::anderswo && l.ort != Partielage::vorspann && klicks.empty()) an_der_rast(l);
+    if (an_einer_rast(l) && klicks.empty()) an_der_rast(l);
+    else if (!l.ruht) zug_bemerken(l);
     if (!klicks.empty()) {
         klick_bei = now;
         klicks_geben(now);
@@ -343,6 +410,14 @@ Steuerschritt schritt(uint64_t now, bool uhr_steht) {
 bool zulassen(Zeiger z, bool druck) {
     if (phase == Phase::gestoppt) return false;
     if (phase != Phase::laeuft) return true;
+    // The game may have come to rest since the last step: that is seen
+    // first, so that a move or press at once counts as it would a moment
+    // later.
+    if (klicks.empty()) {
+        const Partielage l = kunde.lage();
+        if (an_einer_rast(l)) an_der_rast(l);
+        if (phase != Phase::laeuft) return false;
+    }
     if (!klicks.empty() || anwendung) return false;
     if (!druck) return true;
     const Partielage l = kunde.lage();
@@ -387,6 +462,7 @@ std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau) {
 void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) {
     kunde = k;
     worte = o.sprache == Sprache::en ? &netzworte_en : &netzworte_de;
+    messen = std::getenv("ZELMOR_MESSEN") != nullptr;
     weg_grenze_ms = o.weg_grenze_s * 1000;
     raum = raum_oeffnen(o, leitungsbau);
     klicks.clear();
@@ -394,7 +470,8 @@ void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) 
     vorrat[0].reset();
     vorrat[1].reset();
     rast.reset();
-    vorspann_ueberspringen = weg_gesagt = frage_im_spiel = erreicht = false;
+    ende_pruefung.reset();
+    vorspann_ueberspringen = weg_gesagt = frage_im_spiel = erreicht = zug_gesendet = ende_gesagt = false;
     zurueckgehalten.clear();
     hinweis.clear();
     netz_bei = 0;

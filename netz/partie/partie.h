@@ -3,11 +3,13 @@
 // as a hand at the mouse would, and the game never sees the network. The
 // room's creator is player 1 and chooses what shapes a game in the menu;
 // the joiner is player 2, its menu set to those choices before each deal.
-// A side's pick travels as its cell and is clicked on the other side; on
-// the other player's turn the local player's presses do not reach the
-// game. After each pick both sides compare what they keep equal; a
-// difference stops both games with one sentence. A side that comes back
-// replays the room's events to where it was; the other side is told.
+// A side's pick travels as its cell the moment its game takes it, and is
+// clicked on the other side, so that both show it at once; on the other
+// player's turn the local player's presses do not reach the game. Where
+// each pick is made and at each game's end both sides compare what they
+// keep equal; a difference stops both games with one sentence. A side that
+// comes back replays the room's events to where it was; the other side is
+// told.
 #include <cstdint>
 #include <memory>
 #include <string>

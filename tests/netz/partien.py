@@ -10,6 +10,8 @@ exist, a broker that does not answer.
 
 Usage: partien.py ZELMOR DATA_DIR"""
 import glob
+import hashlib
+import hmac
 import json
 import os
 import random
@@ -71,7 +73,8 @@ class Seite:
     def __init__(self, broker, raum, name, saat, optionen=(), anzeige=None):
         self.name, self.ich = name, 0 if raum == 'new' else 1
         self.zufall = random.Random(saat)
-        self.zustand = os.path.join(ARBEIT, 'zustand-' + name)  # the kept seat, per side
+        # Both sides keep their seats in one folder, as two programs of one user do.
+        self.zustand = os.path.join(ARBEIT, 'zustand')
         self.aufnahme = os.path.join(ARBEIT, f'{name}.rec')
         umgebung = dict(os.environ, XDG_STATE_HOME=self.zustand)
         art = ['--headless']
@@ -148,8 +151,12 @@ class Seite:
                 danach(z)
             time.sleep(pause)
             x, y = self.zufall.choice(steine)
-            z = self.schritt(f'click {x} {y}', 'until busy|end 5000')
-            zuege += 1
+            z = self.schritt(f'click {x} {y}')
+            # The pick is taken at the press (its animation, or the other
+            # side's next pick, may be over by now): the tile is gone. A
+            # side catching up takes no pick from its player: it picks again.
+            if z and not z['feld1'][(x - 13) // 20][(y - 12) // 16]:
+                zuege += 1
         return z
 
     def beenden(self):
@@ -219,6 +226,8 @@ def ganze_partien(broker):
         if za and zb:
             pruefen(fall, (za['dran'], za['punkte']) == (zb['dran'], zb['punkte']), 'different results')
         pruefen(fall, a.beenden() == 0 and b.beenden() == 0, 'an exit code other than 0')
+        # One seat each, though both keep their seats in one folder: never one client twice on the broker.
+        pruefen(fall, 'cannot be reached' not in a.fehler() + b.fehler(), a.fehler() + b.fehler())
         gleich_und_nachspielbar(fall, a, b)
 
 
@@ -265,30 +274,46 @@ def broker_neustart(broker):
     zb = ergebnis.get('b')
     pruefen(fall, za and zb and za['screen'] == zb['screen'] == 'end', f'{a.fehler()} {b.fehler()}')
     pruefen(fall, a.beenden() == 0 and b.beenden() == 0, 'an exit code other than 0')
+    for s in (a, b):
+        zeilen = s.fehler().splitlines()
+        pruefen(fall, len(zeilen) == len(set(zeilen)), f'{s.name} said a line twice: {zeilen}')
     gleich_und_nachspielbar(fall, a, b)
 
 
+def praefix(code):
+    """The room's topics: under a hash of its code."""
+    return 'zelmor/1/' + hashlib.sha256(('zelmor room ' + code).encode()).hexdigest()[:32] + '/'
+
+
+def versiegeln(code, thema, inhalt):
+    """A payload as it travels: the HMAC-SHA256 of topic and payload keyed by the code, then the payload."""
+    return hmac.new(code.encode(), thema.encode() + b'\0' + inhalt.encode(), 'sha256').hexdigest() + inhalt
+
+
 def gefaelscht(broker):
-    """A pick published as player 1's that player 1 did not make."""
+    """A pick published as player 1's that player 1 did not make, by someone
+    with the room's code (as the player's own machine has it)."""
     fall = 'a forged pick'
     a, b, code = paar(broker, 21)
+    p = praefix(code)
 
     def faelschen(z):
         if getattr(faelschen, 'getan', False):
             return
         faelschen.getan = True
         raum = json.loads(subprocess.run(['mosquitto_sub', '-p', str(broker.port), '-C', '1', '-W', '5', '-t',
-                                          f'zelmor/1/{code}/raum'], capture_output=True, text=True).stdout)
+                                          p + 'raum'], capture_output=True, text=True).stdout[64:])
         # Player 1's next event number: after all it has sent, which the broker keeps.
         gesendet = subprocess.run(['mosquitto_sub', '-p', str(broker.port), '-W', '1', '--retained-only', '-t',
-                                   f'zelmor/1/{code}/a/e/+'], capture_output=True, text=True).stdout
+                                   p + 'a/e/+'], capture_output=True, text=True).stdout
         n = len(gesendet.splitlines()) + 1
         c, r = next((c, r) for c, r in [(z['spalte'], k) if z['ri'] == 0 else (k, z['zeile']) for k in range(12)]
                     if z['feld1'][c][r])
         inhalt = json.dumps({'sid': raum['sid'], 'art': 'zug', 'spalte': c, 'zeile': r,
                              'check': '{"feld1":[],"punkte":[0,0,0]}'})
-        subprocess.run(['mosquitto_pub', '-p', str(broker.port), '-V', 'mqttv5', '-q', '1', '-r', '-t',
-                        f'zelmor/1/{code}/a/e/{n}', '-m', inhalt], check=True)
+        thema = f'{p}a/e/{n}'
+        subprocess.run(['mosquitto_pub', '-p', str(broker.port), '-V', 'mqttv5', '-q', '1', '-r', '-t', thema, '-m',
+                        versiegeln(code, thema, inhalt)], check=True)
         time.sleep(1)
 
     ergebnis = {}
