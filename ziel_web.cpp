@@ -34,6 +34,12 @@ void ziel_vorbereiten(Optionen& o) {
 
 std::unique_ptr<Traeger> ziel_traeger(const Optionen& o) { return seite_oeffnen(o); }
 
+// The page has no line to a broker yet: --net is refused, in one line.
+std::unique_ptr<Leitung> ziel_leitung(const std::string&, std::string& fehler) {
+    fehler = "a game over the network is not available in the web page yet";
+    return nullptr;
+}
+
 // Emscripten forgets main's value once the program has waited for the
 // browser: exit says it, and the page shows the end.
 int ziel_ende(int code) {

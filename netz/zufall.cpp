@@ -2,17 +2,12 @@
 
 #include <sys/random.h>
 
-#include <cerrno>
+#include <algorithm>
 
 bool zufall_fuellen(std::span<uint8_t> ziel) {
-    size_t da = 0;
-    while (da < ziel.size()) {
-        ssize_t n = getrandom(ziel.data() + da, ziel.size() - da, 0);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        da += size_t(n);
-    }
+    // getentropy: the kernel's getrandom natively, crypto.getRandomValues
+    // in the page; at most 256 bytes a call.
+    for (size_t da = 0; da < ziel.size(); da += 256)
+        if (getentropy(ziel.data() + da, std::min<size_t>(256, ziel.size() - da)) != 0) return false;
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Random bytes from the system (getrandom), for room codes, session ids and
+// Random bytes from the system (getentropy), for room codes, session ids and
 // the numbers each side contributes to the seed.
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 # The web build, with Debian's emscripten, into build-web/.
 # Usage: scripts/web.sh [deps|serve [PORT]|test]
 #   deps   what the build needs: the Debian packages, and AdPlug, libbinio,
-#          libpng and zlib built for wasm from their Debian source
+#          libpng, zlib and nettle built for wasm from their Debian source
 #          packages, kept in a cache and reused while their versions,
 #          emscripten's and the recipe below stay the same
 #   (none) deps, then the data set and the icons (a native build of the
@@ -26,8 +26,9 @@ bau=${ZELMOR_WEB_BUILD:-$hier/build-web}
 cache=${ZELMOR_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmor/wasm}
 prefix=  # the libraries' prefix in the cache, named by their stamp (bibliotheken)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-# In build order: libpng needs zlib, AdPlug libbinio.
-quellpakete=(zlib libpng1.6 libbinio adplug)
+# In build order: libpng needs zlib, AdPlug libbinio; nettle (the network
+# part's hashes) needs none.
+quellpakete=(zlib libpng1.6 libbinio adplug nettle)
 beginn=$SECONDS
 
 # Debian's emscripten runs its optimizer with Debian's acorn, which a node
@@ -160,9 +161,12 @@ bibliothek_bauen() {
       if [ "$q" = zlib ]; then
         emconfigure ./configure --static --prefix="$ziel"
       else
-        # A fresh config.sub that knows emscripten.
+        # A fresh config.sub that knows emscripten. Of nettle only the
+        # hashes in C: no assembler, no public-key half (it needs GMP).
+        local nur=()
+        [ "$q" != nettle ] || nur=(--disable-assembler --disable-public-key --disable-openssl --disable-documentation)
         autoreconf -fi &&
-          emconfigure ./configure --host=wasm32-unknown-emscripten --disable-shared --prefix="$ziel"
+          emconfigure ./configure --host=wasm32-unknown-emscripten --disable-shared --prefix="$ziel" "${nur[@]}"
       fi &&
       # The libraries only: no tools, no test programs.
       emmake make -j"$(nproc)" install bin_PROGRAMS= check_PROGRAMS=
@@ -225,6 +229,8 @@ daten_bauen() {
 }
 seite_bauen() {
   mkdir -p "$bau"
+  # Libraries of another stamp: what the last configuration found in the old prefix is gone.
+  grep -qxF "ZELMOR_WASM_PREFIX:PATH=$prefix" "$bau/CMakeCache.txt" 2>/dev/null || rm -f "$bau/CMakeCache.txt"
   if ! { emcmake cmake -S "$hier" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DZELMOR_WASM_PREFIX="$prefix" \
            -DZELMOR_WEB_NATIV="$bau/native" && cmake --build "$bau" -j"$(nproc)"; } >"$bau/bau.log" 2>&1; then
     tail -40 "$bau/bau.log" >&2

@@ -8,7 +8,8 @@ and each recording must replay alone. Then the faults: a side killed and
 restarted, the broker restarted, a forged pick, a room that does not
 exist, a broker that does not answer.
 
-Usage: partien.py ZELMOR DATA_DIR"""
+Usage: partien.py ZELMOR DATA_DIR
+(scripts/netz_stoerungen.py counts the faults survived with the same machinery.)"""
 import glob
 import hashlib
 import hmac
@@ -23,7 +24,7 @@ import tempfile
 import threading
 import time
 
-ZELMOR, DATEN = sys.argv[1], os.path.abspath(sys.argv[2])
+ZELMOR = DATEN = None  # the program and its data set, set by main or a script that uses this
 ARBEIT = tempfile.mkdtemp(prefix='zelmor-netz-')
 fehler = []
 
@@ -70,7 +71,7 @@ class Broker:
 class Seite:
     """One side: the program and the player at its script."""
 
-    def __init__(self, broker, raum, name, saat, optionen=(), anzeige=None):
+    def __init__(self, broker, raum, name, saat, optionen=(), anzeige=None, url=None):
         self.name, self.ich = name, 0 if raum == 'new' else 1
         self.zufall = random.Random(saat)
         # Both sides keep their seats in one folder, as two programs of one user do.
@@ -83,7 +84,7 @@ class Seite:
             umgebung.update(DISPLAY=anzeige, SDL_AUDIODRIVER='dummy', XDG_CONFIG_HOME=self.zustand)
             art = []
         self.err = open(os.path.join(ARBEIT, name + '.err'), 'w')
-        self.p = subprocess.Popen([ZELMOR, *art, '--data', DATEN, '--net', broker.url(), '--room', raum,
+        self.p = subprocess.Popen([ZELMOR, *art, '--data', DATEN, '--net', url or broker.url(), '--room', raum,
                                    '--record', self.aufnahme, '--script', '-', '--max-wall', '120000', *optionen],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err, text=True,
                                   bufsize=1, env=umgebung)
@@ -194,10 +195,11 @@ def pruefen(fall, bedingung, was):
         print(f'FAIL {fall}: {was}', flush=True)
 
 
-def paar(broker, saat):
+def paar(broker, saat, url_b=None):
+    """Two sides in a new room; b reaches the broker at url_b if given."""
     a = Seite(broker, 'new', 'a', saat)
     code = a.raumcode()
-    b = Seite(broker, code, 'b', saat + 1000)
+    b = Seite(broker, code, 'b', saat + 1000, url=url_b)
     return a, b, code
 
 
@@ -211,30 +213,39 @@ def gleich_und_nachspielbar(fall, a, b, b_aufnahmen=None):
         pruefen(fall, code == 0, f'{seite.name}\'s recording replays with exit {code}: {err[-300:]}')
 
 
+def ganze_partie(broker, saat, url_b=None):
+    """One whole game, its checks compared and its recordings replayed;
+    True when all held."""
+    fall, vorher = f'a whole game ({saat})', len(fehler)
+    a, b, _ = paar(broker, saat, url_b)
+    ergebnis = {}
+    t = threading.Thread(target=lambda: ergebnis.update(b=b.spielen()))
+    t.start()
+    za = a.spielen()
+    t.join()
+    pruefen(fall, za and za['screen'] == 'end', f'a ended at {za and za["screen"]}: {a.fehler()}')
+    zb = ergebnis.get('b')
+    pruefen(fall, zb and zb['screen'] == 'end', f'b ended at {zb and zb["screen"]}: {b.fehler()}')
+    if za and zb:
+        pruefen(fall, (za['dran'], za['punkte']) == (zb['dran'], zb['punkte']), 'different results')
+    pruefen(fall, a.beenden() == 0 and b.beenden() == 0, 'an exit code other than 0')
+    # One seat each, though both keep their seats in one folder: never one client twice on the broker.
+    pruefen(fall, 'cannot be reached' not in a.fehler() + b.fehler(), a.fehler() + b.fehler())
+    gleich_und_nachspielbar(fall, a, b)
+    return len(fehler) == vorher
+
+
 def ganze_partien(broker):
     for saat in (1, 2, 3):
-        fall = f'a whole game ({saat})'
-        a, b, _ = paar(broker, saat)
-        ergebnis = {}
-        t = threading.Thread(target=lambda: ergebnis.update(b=b.spielen()))
-        t.start()
-        za = a.spielen()
-        t.join()
-        pruefen(fall, za and za['screen'] == 'end', f'a ended at {za and za["screen"]}: {a.fehler()}')
-        zb = ergebnis.get('b')
-        pruefen(fall, zb and zb['screen'] == 'end', f'b ended at {zb and zb["screen"]}: {b.fehler()}')
-        if za and zb:
-            pruefen(fall, (za['dran'], za['punkte']) == (zb['dran'], zb['punkte']), 'different results')
-        pruefen(fall, a.beenden() == 0 and b.beenden() == 0, 'an exit code other than 0')
-        # One seat each, though both keep their seats in one folder: never one client twice on the broker.
-        pruefen(fall, 'cannot be reached' not in a.fehler() + b.fehler(), a.fehler() + b.fehler())
-        gleich_und_nachspielbar(fall, a, b)
+        ganze_partie(broker, saat)
 
 
-def neustart(broker, anzeige=None):
-    fall = 'a side killed and restarted' + (' in a window' if anzeige else '')
-    a, b, code = paar(broker, 7)
-    t = threading.Thread(target=lambda: b.spielen(zuege_bis=6))
+def neustart(broker, anzeige=None, zuege_bis=6, saat=7):
+    """b killed before its pick zuege_bis and started again; True when the
+    game ended with both sides equal."""
+    fall, vorher = 'a side killed and restarted' + (' in a window' if anzeige else ''), len(fehler)
+    a, b, code = paar(broker, saat)
+    t = threading.Thread(target=lambda: b.spielen(zuege_bis=zuege_bis))
     t.start()
     za_thread = {}
     ta = threading.Thread(target=lambda: za_thread.update(a=a.spielen()))
@@ -246,7 +257,7 @@ def neustart(broker, anzeige=None):
     erste = pruefungen(getoetet[0]) if getoetet else []
     for pfad in getoetet:
         os.remove(pfad)
-    b2 = Seite(broker, code, 'b', 8, anzeige=anzeige)
+    b2 = Seite(broker, code, 'b', saat + 1, anzeige=anzeige)
     b2.aufnahme = b.aufnahme  # the same file: the new run's recording replaces it at its end
     zb = b2.spielen()
     ta.join()
@@ -258,15 +269,18 @@ def neustart(broker, anzeige=None):
     pa, pb = pruefungen(a.aufnahme), pruefungen(b2.aufnahme)
     pruefen(fall, pb[:len(erste)] == erste, 'the restarted side replayed otherwise')
     pruefen(fall, pa == pb, 'the sides\' checks differ')
+    return len(fehler) == vorher
 
 
-def broker_neustart(broker):
-    fall = 'the broker restarted'
-    a, b, _ = paar(broker, 11)
+def broker_neustart(broker, nach_s=0.5, saat=11):
+    """The broker stopped nach_s into a game and started again a second
+    later; True when the game ended with both sides equal."""
+    fall, vorher = 'the broker restarted', len(fehler)
+    a, b, _ = paar(broker, saat)
     ergebnis = {}
     t = threading.Thread(target=lambda: ergebnis.update(b=b.spielen(pause=0.02)))
     t.start()
-    neu = threading.Timer(0.5, lambda: (broker.stoppen(), time.sleep(1), broker.starten()))
+    neu = threading.Timer(nach_s, lambda: (broker.stoppen(), time.sleep(1), broker.starten()))
     neu.start()
     za = a.spielen(pause=0.02)
     t.join()
@@ -278,6 +292,7 @@ def broker_neustart(broker):
         zeilen = s.fehler().splitlines()
         pruefen(fall, len(zeilen) == len(set(zeilen)), f'{s.name} said a line twice: {zeilen}')
     gleich_und_nachspielbar(fall, a, b)
+    return len(fehler) == vorher
 
 
 def praefix(code):
@@ -359,6 +374,8 @@ class Xvfb:
 
 
 def main():
+    global ZELMOR, DATEN
+    ZELMOR, DATEN = sys.argv[1], os.path.abspath(sys.argv[2])
     if not shutil.which('mosquitto') or not shutil.which('mosquitto_pub'):
         print('network tests skipped: mosquitto and mosquitto_pub are not installed')
         return 0
