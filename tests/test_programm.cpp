@@ -172,7 +172,9 @@ TEST(Programm, BefehleOhneZeitHaltenDasEndeNichtAuf) {
     EXPECT_LT(l.zustaende.size(), 1000000u);
     l = programm("state\n" + pruefungen + "state\n", {{"--seed", "1", "--max-wall", "1000"}, {}});
     EXPECT_EQ(l.code, 3) << l.fehler;
-    EXPECT_EQ(l.zustaende.size(), 1u);
+    // The watchdog may come while the script is still being checked (a
+    // slow machine, a build with sanitizers), before the first line ran.
+    EXPECT_LE(l.zustaende.size(), 1u);
     EXPECT_EQ(l.fehler, "zelmor: 1000 ms of wall time have passed (--max-wall)\n");
 }
 
