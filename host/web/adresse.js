@@ -1,6 +1,7 @@
 // The page's address options (index.html?seed=3&nosound): for each, the
 // kind of value it takes (art: zahl a number von..bis, wort one of
-// woerter, schalter empty, 1 or 0, datei a file of this site), the values
+// woerter, schalter empty, 1 or 0, datei a file of this site, text any
+// value, which the program checks), the values
 // in words, what it does, and the command-line option it becomes.
 // start.js checks an address against this table and builds the program's
 // arguments from it. The braces hold JSON, so that a script can read it.
@@ -20,5 +21,11 @@ var zelmorAdresse = {
              "option": "--record"},
   "script": {"art": "datei", "werte": "a script file of this site",
              "tut": "drives the game from the script, checked whole first; state lines and the end go to the console",
-             "option": "--script"}
+             "option": "--script"},
+  "net": {"art": "text", "werte": "a broker's WebSockets address, ws://HOST[:PORT][/PATH] or wss://HOST[:PORT][/PATH]",
+          "tut": "plays the two-player game with someone on another machine, through that MQTT broker; with room",
+          "option": "--net"},
+  "room": {"art": "text", "werte": "new, or a room's code as in XXXX-XXXX-XXXX-XXXX",
+           "tut": "with net: joins the room with that code, or makes one with new (the page then shows the link that brings the other player in)",
+           "option": "--room"}
 };

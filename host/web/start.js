@@ -25,6 +25,7 @@
     wort: (o, w) => o.woerter.includes(w),
     schalter: (o, w) => w === '' || w === '1' || w === '0',
     datei: (o, w) => w !== '',
+    text: (o, w) => w !== '',
   };
   const gezeigt = (w) => JSON.stringify(w.length > 60 ? w.slice(0, 60) + '...' : w);
   // The address's first fault: its sentence, and the options that the
@@ -89,8 +90,8 @@
   for (const [n, o] of Object.entries(zelmorAdresse)) {
     if (!adresse.has(n) || n == 'language' || (o.art == 'schalter' && !ein(n))) continue;
     argumente.push(o.option);
-    if (o.art == 'zahl' || o.art == 'wort') argumente.push(adresse.get(n));
-    else if (dateien[n]) argumente.push(dateien[n]);
+    if (dateien[n]) argumente.push(dateien[n]);
+    else if (o.art != 'schalter') argumente.push(adresse.get(n));
   }
   argumente.push(zelmorAdresse.language.option, zelmor.sprache);
   const lautstaerke = zelmor.gespeichert('zelmor.lautstaerke');

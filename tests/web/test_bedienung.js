@@ -60,7 +60,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
       ['script=', 'The address option script must be a script file of this site.'],
       ['script=https://example.org/s.txt', 'The address option script takes only scripts from this site, not "https://example.org/s.txt".'],
       ['script=//example.org/s.txt', 'The address option script takes only scripts from this site, not "//example.org/s.txt".'],
-      ['colour=red', 'The page has no address option "colour"; it takes seed, language, nosound, square-pixels, record, script.'],
+      ['colour=red', 'The page has no address option "colour"; it takes seed, language, nosound, square-pixels, record, script, net, room.'],
       ['seed=1&seed=2', 'The address option seed is given 2 times; it takes one value, a number 0..4294967295.'],
     ];
     for (const [falsch, satz] of faelle) {
