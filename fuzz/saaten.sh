@@ -6,7 +6,7 @@ set -euo pipefail
 daten=$1
 aus=$2
 rm -rf "$aus"
-mkdir -p "$aus"/fuzz_archiv "$aus"/fuzz_pcx "$aus"/fuzz_font "$aus"/fuzz_cmf
+mkdir -p "$aus"/fuzz_archiv "$aus"/fuzz_pcx "$aus"/fuzz_font "$aus"/fuzz_cmf "$aus"/fuzz_nachricht
 record=$((768 + 64000))
 
 # Archive: record number, page, palette flag, then the file. Whole archives
@@ -38,3 +38,15 @@ printf '\x05\x0a\x00\x0a\x00\x07\x00\x00\x00\x01\x00\x00\x1f\x11\x1f' >"$aus/fuz
 cp "$daten"/*.CMF "$aus/fuzz_cmf/"
 printf '\x43\x54\x4d\x46\x01\x01\x28\x00\x38\x00\x30\x00\x64\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x01\x11\x4f\x00\xf1\xd2\x53\x74\x00\x00\x06\x00\x00\x00\x00\x00\x00\xc0\x00\x00\x90\x3c\x7f\x00\x3e\x7f\x32\x80\x3c\x40\x00\x3e\x40\x00\x90\x40\x7f\x32\x80\x40\x40\x00\xff\x2f\x00' \
   >"$aus/fuzz_cmf/sekunde"
+
+# Network messages: a topic, a newline, the payload, as a broker delivers
+# them (the seal is made by the target itself), and a kept seat's file.
+sid=0123456789abcdef
+printf 'a/e/2\n{"sid":"%s","art":"zug","spalte":3,"zeile":7,"check":"{\\"feld1\\":[],\\"punkte\\":[0,0,-10000]}"}' $sid \
+  >"$aus/fuzz_nachricht/zug"
+printf 'a/e/1\n{"sid":"%s","art":"start","menu0":2,"ri":0,"check":"{}"}' $sid >"$aus/fuzz_nachricht/start"
+printf 'b/q\n{"sid":"%s","bis":4}' $sid >"$aus/fuzz_nachricht/quittung"
+printf 'a/da\n{"sid":"%s","stand":"weg"}' $sid >"$aus/fuzz_nachricht/stand"
+printf 'raum\n{"sid":"%s","c":"%064d"}' $sid 0 >"$aus/fuzz_nachricht/raum"
+printf 'b/e/9\n{"sid":"%s","art":"aus_dem_takt","feld":"punkte","hier":"[1]","dort":"[2]"}' $sid \
+  >"$aus/fuzz_nachricht/takt"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Serves a built page (scripts/web.sh serve) on 127.0.0.1.
+"""Serves a built page (scripts/web.sh serve) on 127.0.0.1, or on ADDRESS
+(scripts/server.sh --page: 0.0.0.0, every interface).
 
 Each file goes out as its gzip copy (NAME.gz, written by scripts/webapp.js)
 where the browser takes gzip and the copy is not older than the file; with
@@ -8,7 +9,7 @@ application/wasm; the manifest; the service worker as JavaScript); and
 with "Cache-Control: no-cache", so that a browser asks again each time
 (answered by 304 when unchanged) and never mixes files of two builds.
 
-Usage: scripts/dienen.py FOLDER PORT
+Usage: scripts/dienen.py FOLDER PORT [ADDRESS]
 """
 import email.utils
 import errno
@@ -92,17 +93,18 @@ class Seiten(http.server.SimpleHTTPRequestHandler):
 
 def main():
     ordner, port = sys.argv[1], int(sys.argv[2])
+    adresse = sys.argv[3] if len(sys.argv) > 3 else "127.0.0.1"
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Seiten, directory=ordner))
+        server = http.server.ThreadingHTTPServer((adresse, port), functools.partial(Seiten, directory=ordner))
     except OSError as e:
         if e.errno == errno.EADDRINUSE:
             print(f"Port {port} is busy (another server, perhaps an earlier scripts/web.sh serve): "
                   f"stop that one, or serve on another port: scripts/web.sh serve {port + 1 if port < 65535 else 8001}",
                   file=sys.stderr)
         else:
-            print(f"Cannot serve on 127.0.0.1:{port}: {e.strerror}", file=sys.stderr)
+            print(f"Cannot serve on {adresse}:{port}: {e.strerror}", file=sys.stderr)
         sys.exit(1)
-    print(f"Serving {ordner} on http://127.0.0.1:{port}/ (Ctrl+C stops)", flush=True)
+    print(f"Serving {ordner} on http://{adresse}:{port}/ (Ctrl+C stops)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -7,10 +7,11 @@
 // an empty page (measured after each case, after the same settle time),
 // and the music, started by a click: its first note, underruns in minutes
 // of menu music, and how soon it plays again after the page stood still;
-// the picture's share of a phone's and a tablet's screen; the page
-// offline after one visit, and its cache.
+// the picture's share of a phone's and a tablet's screen; where a
+// finger's taps hit on a phone (scripts/webtippen.js); the page offline
+// after one visit, and its cache.
 // Usage: scripts/web.sh test && scripts/webmessen.js [PART...]  (test installs Chromium, playwright-core)
-//   PART: genau groesse laden cpu ton stau geraete offline (default all). The rows go to
+//   PART: genau groesse laden cpu ton stau geraete tippen offline (default all). The rows go to
 //   standard output, progress to standard error. ZELMOR_WEB_BUILD names
 //   another build folder; ZELMOR_MESS_SEKUNDEN the CPU windows (20),
 //   ZELMOR_MESS_RUNDEN how often each CPU case and each stall is measured
@@ -24,6 +25,7 @@ const zlib = require('zlib');
 const { spawn, spawnSync } = require('child_process');
 const s = require('../tests/web/seite.js');
 const { partieSchreiben } = require('../tests/web/partie.js');
+const { tippenMessen } = require('./webtippen.js');
 
 const hier = path.resolve(__dirname, '..');
 const bau = process.env.ZELMOR_WEB_BUILD || path.join(hier, 'build-web');
@@ -32,7 +34,7 @@ const sekunden = Number(process.env.ZELMOR_MESS_SEKUNDEN || 20);
 const runden = Number(process.env.ZELMOR_MESS_RUNDEN || 3);
 const tonMinuten = Number(process.env.ZELMOR_TON_MINUTEN || 5);
 const teile = process.argv.slice(2).length ? process.argv.slice(2)
-  : ['genau', 'groesse', 'laden', 'cpu', 'ton', 'stau', 'geraete', 'offline'];
+  : ['genau', 'groesse', 'laden', 'cpu', 'ton', 'stau', 'geraete', 'tippen', 'offline'];
 const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-messen-'));
 const software = ['--disable-gpu'];
 const kerne = os.cpus().length;
@@ -403,6 +405,18 @@ const messungen = {
     }
     await browser.close();
     await server.schliessen();
+  },
+
+  // Taps on a phone upright and sideways, in both editions.
+  async tippen() {
+    const { ergebnis, kerne } = await mitLast(() => tippenMessen(bau, proben, software));
+    for (const e of ergebnis) {
+      for (const f of e.fehl) sagen(`tippen: ${e.b} x ${e.h} ${e.sprache}: missed ${f}`);
+      zeile(`taps on a phone of ${e.b} x ${e.h} CSS pixels (${e.massstab}), ${e.sprache == 'de' ? 'German' : 'English'}: ` +
+        'all over every menu row (box and label) / on and within 6 CSS pixels around a question\'s buttons',
+      'every tap hits', `${e.zeilenTreffer} of ${e.zeilen} / ${e.knoepfeTreffer} of ${e.knoepfe}` +
+        (e.fehl.length ? `; missed: ${e.fehl.join('; ')}` : ''), kerne.toFixed(1));
+    }
   },
 
   // Navigation to the text screen in one context, five times online, then

@@ -2,10 +2,13 @@
 // screen allows, the controls beside, under or over it (hidden while a
 // game is played, until the player touches the black edge or the
 // controls' button), the volume, the pixel shape, fullscreen (landscape
-// where the browser lets the page lock it), the language, and the screen
-// held awake while the game is shown. Every control is also a key: M, +
-// and - are the port's own (the program acts on them), P and L the
-// page's. What the other scripts share is window.zelmor.
+// where the browser lets the page lock it), the language, a game with a
+// friend over the network, and the screen held awake while the game is
+// shown; the page's words in the edition chosen (worte.js). Every
+// control but the friend's is also a key: M, + and - are the port's own
+// (the program acts on them), P and L the page's. The program tells the
+// page what it shows (host/web/seite.js calls pegel, schirm and raum).
+// What the other scripts share is window.zelmor.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
@@ -25,10 +28,11 @@
     }
   }
 
-  // This page's address without the option name, the others as written,
-  // and dazu (name=value) after them.
-  function adresseOhne(name, dazu) {
-    const teile = location.search.slice(1).split('&').filter((t) => t && new URLSearchParams(t).keys().next().value !== name);
+  // This page's address without the options named (a name or a list),
+  // the others as written, and dazu (name=value&...) after them.
+  function adresseOhne(namen, dazu) {
+    const ohne = [].concat(namen);
+    const teile = location.search.slice(1).split('&').filter((t) => t && !ohne.includes(new URLSearchParams(t).keys().next().value));
     if (dazu) teile.push(dazu);
     return location.pathname + (teile.length ? '?' + teile.join('&') : '') + location.hash;
   }
@@ -68,12 +72,18 @@
   };
 
   // The edition: the address's, else the one chosen on the page before,
-  // else the browser's language.
+  // else the browser's language. The page speaks its words.
   const gewaehlt = gespeichert('zelmor.sprache'), sprachen = zelmorAdresse.language.woerter;
   zelmor.sprache = sprachen.includes(adresse.get('language')) ? adresse.get('language')
     : sprachen.includes(gewaehlt) ? gewaehlt
       : /^de\b/i.test(navigator.language || '') ? 'de' : 'en';
-  $('sprache').textContent = zelmor.sprache == 'de' ? 'English' : 'Deutsch';
+  const worte = zelmorWorte[zelmor.sprache];
+  const wort = zelmor.wort = (name, ...werte) => worte[name].replace(/\{(\d)\}/g, (_, i) => werte[i]);
+  document.documentElement.lang = zelmor.sprache;
+  for (const e of document.querySelectorAll('[data-wort]')) e.textContent = wort(e.dataset.wort);
+  for (const e of document.querySelectorAll('[data-titel]')) e.title = wort(e.dataset.titel);
+  for (const e of document.querySelectorAll('[data-name]')) e.setAttribute('aria-label', wort(e.dataset.name));
+  zelmor.sagen(wort('laden'));
   // Another edition is another start of the game: at the address without
   // its own language, the choice kept.
   function spracheWechseln() {
@@ -84,12 +94,13 @@
       else if (!adresse.has('language')) location.reload();
       else location.assign(adresseOhne('language'));
     };
-    if (['game', 'computer', 'busy', 'dialog', 'end'].includes(schirm)) {
-      zelmor.fragen(`Start the game anew in ${neu == 'de' ? 'German' : 'English'}? The game being played ends.`, wechseln);
-    } else {
-      wechseln();
-    }
+    zelmor.erstFragen(wort('sprache.frage'), wechseln);
   }
+  // What would end a game being played asks first.
+  zelmor.erstFragen = (frage, dann) => {
+    if (['game', 'computer', 'busy', 'dialog', 'end'].includes(schirm)) zelmor.fragen(frage, dann);
+    else dann();
+  };
   $('sprache').onclick = spracheWechseln;
 
   // The picture's shape: the address wins over what was chosen before. The
@@ -97,7 +108,7 @@
   let quadrat = adresse.has('square-pixels') ? adresse.get('square-pixels') !== '0' : gespeichert('zelmor.quadrat') === '1';
   function formZeigen() {
     document.body.classList.toggle('quadrat', quadrat);
-    $('form').textContent = quadrat ? '4:3 picture' : 'Square pixels';
+    $('form').textContent = wort(quadrat ? 'form.bild' : 'form.quadrat');
     anordnen();
   }
   function formWechseln() {
@@ -113,25 +124,18 @@
   if (!document.documentElement.requestFullscreen && !document.documentElement.webkitRequestFullscreen) $('vollbild').hidden = true;
   leinwand.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // The volume as the program has it, after the keys or buttons changed it.
-  function pegelZeigen() {
-    let stufe = -1, stumm = false;
-    if (zelmor.laeuft) {
-      stufe = Module._seite_lautstaerke();
-      stumm = Module._seite_stumm() != 0;
-    }
-    const aus = stufe < 0, text = aus ? 'No music' : stumm ? 'Muted' : stufe + '%';
-    // Only a change touches the page: four pictures a second would cost it.
-    if ($('pegel').textContent == text) return;
-    $('pegel').textContent = text;
-    $('stumm').textContent = stumm ? 'Unmute' : 'Mute';
+  // The volume as the program has it (0..100, or -1 when no music can
+  // play), told at its start and after each change: shown, and kept for
+  // the next visit.
+  zelmor.pegel = (stufe, stumm) => {
+    const aus = stufe < 0;
+    if (!aus) speichern('zelmor.lautstaerke', String(stufe));
+    $('pegel').textContent = aus ? wort('pegel.aus') : stumm ? wort('pegel.stumm') : stufe + '%';
+    $('stumm').textContent = wort(stumm ? 'stumm.aus' : 'stumm');
     for (const k of ['leiser', 'lauter', 'stumm']) $(k).disabled = aus;
-  }
-  zelmor.pegelZeigen = pegelZeigen;
-  const taste = (wort) => () => {
-    if (!zelmor.laeuft) return;
-    Module.ccall('seite_taste', null, ['string'], [wort]);
-    pegelZeigen();
+  };
+  const taste = (name) => () => {
+    if (zelmor.laeuft) Module.ccall('seite_taste', null, ['string'], [name]);
   };
   $('leiser').onclick = taste('minus');
   $('lauter').onclick = taste('plus');
@@ -140,7 +144,11 @@
   // The place of the picture and of the controls: a column beside the
   // picture where the screen is wide enough for both at full height, a
   // row under it where it is tall enough for both at full width, else the
-  // picture fills the screen and the controls lie over it.
+  // picture fills the screen and the controls lie over it: along its
+  // foot, or in a game over the network along its top, since the
+  // program's notices (waiting for the friend, away) lie along its foot.
+  // The page's messages then come under them.
+  document.body.classList.toggle('netz', adresse.has('room'));
   function anordnen() {
     const breite = innerWidth, hoehe = innerHeight, r = quadrat ? 16 / 10 : 4 / 3;
     let art = 'ueber', platz = [breite, hoehe];
@@ -159,6 +167,8 @@
       }
     }
     document.body.dataset.leiste = art;
+    const oben = art == 'ueber' && document.body.classList.contains('netz');
+    document.body.style.setProperty('--oben', oben ? leiste.getBoundingClientRect().height + 'px' : '0px');
     buehne.style.width = platz[0] + 'px';
     buehne.style.height = platz[1] + 'px';
     const b = Math.min(platz[0], platz[1] * r);
@@ -208,22 +218,21 @@
   zelmor.wach = () => sperre !== null && !sperre.released;
   document.addEventListener('visibilitychange', () => {
     abgelehnt = false;
-    if (document.visibilityState == 'visible') umsehen();
+    if (document.visibilityState == 'visible') wachHalten(gewollt);
   });
 
-  // What the program shows, four times a second.
-  function umsehen() {
-    schirm = zelmor.laeuft ? Module.UTF8ToString(Module._seite_schirm()) : null;
+  // The screen the program shows, by its word in scripts, told when it
+  // changes; null once the program has ended.
+  zelmor.schirm = (wort) => {
+    schirm = zelmor.gezeigt = wort;
     const jetzt = ['game', 'computer', 'busy', 'dialog'].includes(schirm);
     if (jetzt != spielt) {
       spielt = jetzt;
       verbergen();
     }
     wachHalten(schirm !== null && schirm != 'text');
-    pegelZeigen();
-  }
-  zelmor.umsehen = umsehen;
-  setInterval(umsehen, 250);
+    document.dispatchEvent(new CustomEvent('zelmor-schirm', { detail: wort }));
+  };
 
   // The page's own keys, before the program's: they do not reach the game.
   // While a panel is open no key does.
@@ -236,10 +245,7 @@
     }
     const hilfe = $('hilfe').classList.contains('an'), frage = $('frage').classList.contains('an');
     const eigene = e.key == '?' || e.key == 'F1' || (!e.altKey && /^[pPlL]$/.test(e.key));
-    if (!hilfe && !frage && !eigene) {
-      if (/^[mM+=-]$/.test(e.key)) setTimeout(pegelZeigen, 0);
-      return;
-    }
+    if (!hilfe && !frage && !eigene) return;
     e.stopPropagation();
     if (frage || hilfe) {
       if (e.key == 'Escape') (frage ? zelmor.frageZu : zelmor.hilfeZu)();
@@ -255,5 +261,5 @@
   }, true);
 
   formZeigen();
-  pegelZeigen();
+  zelmor.pegel(-1, false);
 })();

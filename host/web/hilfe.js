@@ -1,39 +1,40 @@
-// The help panel (its button, ? and F1): the keys of the port and of the
-// page, and the game's rules as pictures of the data set the game plays
-// (the edition chosen), which the program hands over (host/web/hilfe.cpp).
+// The help panel (its button, ? and F1): the port's keys as the window's
+// F1 help lists them and the page's own, and the game's rules as pictures
+// of the data set the game plays (the edition chosen), which the program
+// hands over (host/web/hilfe.cpp). While it is open the game's clock
+// stands still, as under the window's help.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
-  const zelmor = window.zelmor;
+  const zelmor = window.zelmor, wort = zelmor.wort;
 
-  const tasten = [
-    ['Esc', 'skips the rest of the intro; in the menu asks whether to quit, in a game whether to abort; ' +
-            'answers no in a question; goes on at the end of a game, on the result picture and the farewell'],
-    ['Space', 'goes on where the game waits for a click'],
-    ['M, + and -', 'mute, louder and softer (also the buttons beside the level)'],
-    ['F11 or Alt+Enter', 'fullscreen'],
-    ['F12', 'downloads the picture as a PNG'],
-    ['P', 'square pixels or the 4:3 picture'],
-    ['L', 'the other edition, German or English (the game starts anew)'],
-    ['? or F1', 'this help; Esc closes it'],
-  ];
   const zeile = (a, b) => {
     const tr = document.createElement('tr');
     for (const text of [a, b]) tr.appendChild(document.createElement('td')).textContent = text;
     return tr;
   };
-  if (zelmor.tippen) {
-    $('tasten').appendChild(zeile('A tap', 'is a click where the finger is: the game is played by tapping'));
-    $('tasten').appendChild(zeile('The black edge or \u2630', 'shows the page\'s controls while a game is played'));
-  } else {
-    $('tasten').appendChild(zeile('The mouse', 'plays the game; the keys below are the port\'s and the page\'s'));
-  }
-  for (const [a, b] of tasten) $('tasten').appendChild(zeile(a, b));
 
-  // The pictures, asked for once while the program runs, kept for later.
-  let gemalt = false;
-  function regelnMalen() {
-    if (gemalt || !zelmor.laeuft) return;
+  // Asked for once while the program runs, kept for later.
+  let gefuellt = false;
+  function fuellen() {
+    if (gefuellt || !zelmor.laeuft) return;
+    gefuellt = true;
+    const tasten = $('tasten');
+    if (zelmor.tippen) {
+      tasten.appendChild(zeile(wort('hilfe.tippen'), wort('hilfe.tippen.tut')));
+      tasten.appendChild(zeile(wort('hilfe.rand'), wort('hilfe.rand.tut')));
+    } else {
+      tasten.appendChild(zeile(wort('hilfe.maus'), wort('hilfe.maus.tut')));
+    }
+    const text = Module.UTF8ToString(Module._seite_tasten(zelmorAdresse.language.woerter.indexOf(zelmor.sprache)));
+    for (const t of text.split('\n').filter(Boolean)) {
+      const [taste, ...teile] = t.split('\t');
+      tasten.appendChild(zeile(taste, teile.join('; ')));
+    }
+    tasten.appendChild(zeile('P', wort('hilfe.form.tut')));
+    tasten.appendChild(zeile('L', wort('hilfe.sprache.tut')));
+    tasten.appendChild(zeile(wort('hilfe.hilfe'), wort('hilfe.hilfe.tut')));
+
     const ort = $('regeln');
     for (let n = 0; ; ++n) {
       const p = Module._seite_regelbild(n);
@@ -45,13 +46,14 @@
       c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(Module.HEAPU8.slice(p, p + 320 * 200 * 4)),
                                                     320, 200), 0, 0);
       ort.appendChild(c);
-      gemalt = true;
     }
-    $('regelnfehlen').hidden = gemalt;
+    $('regelnfehlen').hidden = true;
   }
 
+  const anhalten = (an) => { if (zelmor.laeuft) Module._seite_anhalten(an ? 1 : 0); };
   zelmor.hilfeOeffnen = () => {
-    regelnMalen();
+    fuellen();
+    anhalten(true);
     $('hilfe').classList.add('an');
     $('hilfe').scrollTop = 0;
     $('hilfezu').focus({ preventScroll: true });
@@ -59,8 +61,13 @@
   // The keys go to the game again.
   zelmor.hilfeZu = () => {
     $('hilfe').classList.remove('an');
+    anhalten(false);
     document.activeElement.blur();
   };
+  // Opened while the program was loading.
+  document.addEventListener('zelmor-laeuft', () => {
+    if ($('hilfe').classList.contains('an')) zelmor.hilfeOeffnen();
+  });
   $('hilfeknopf').onclick = zelmor.hilfeOeffnen;
   $('hilfezu').onclick = zelmor.hilfeZu;
 })();

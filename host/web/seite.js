@@ -33,9 +33,10 @@ mergeInto(LibraryManager.library, {
       Seite.weiter.push(weiter);
       Seite.kanal.port2.postMessage(0);
     },
-    // A line in the page's messages (index.html).
-    sagen: function (text) {
-      if (typeof zelmor != 'undefined') zelmor.sagen(text);
+    // A line in the page's messages (index.html), by the name of its
+    // words (worte.js); '' clears it.
+    sagen: function (name) {
+      if (typeof zelmor != 'undefined') zelmor.sagen(name ? zelmor.wort(name) : '');
     },
   },
 
@@ -119,12 +120,18 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(titel);
   },
 
-  seite_lautstaerke_merken: function (prozent) {
-    try {
-      localStorage.setItem('zelmor.lautstaerke', String(prozent));
-    } catch (e) {
-      // Storage may be off (private windows); the volume is then not kept.
-    }
+  // What the page shows of the program (bedienung.js): the volume, the
+  // screen, the room of a game over the network.
+  seite_lautstaerke: function (prozent, stumm) {
+    if (typeof zelmor != 'undefined') zelmor.pegel(prozent, stumm != 0);
+  },
+
+  seite_schirm: function (wort) {
+    if (typeof zelmor != 'undefined') zelmor.schirm(UTF8ToString(wort));
+  },
+
+  seite_raum: function (code) {
+    if (typeof zelmor != 'undefined') zelmor.raum(UTF8ToString(code));
   },
 
   // The page's own (index.html), like its button.
@@ -154,7 +161,7 @@ mergeInto(LibraryManager.library, {
   ton_anlegen: function () {
     var Kontext = typeof window != 'undefined' && (window.AudioContext || window.webkitAudioContext);
     if (!Kontext) {
-      Seite.sagen('This browser has no Web Audio: the game plays without music.');
+      Seite.sagen('musik.keine');
       return 0;
     }
     var ton = Seite.ton, ctx;
@@ -245,7 +252,7 @@ mergeInto(LibraryManager.library, {
     };
     if (ctx.state != 'running') {
       var tippen = typeof zelmor != 'undefined' && zelmor.tippen;
-      Seite.sagen(tippen ? 'Tap the picture to start the music.' : 'Click or press a key to start the music.');
+      Seite.sagen(tippen ? 'musik.tippen' : 'musik.klicken');
     }
     return 1;
   },

@@ -10,7 +10,10 @@
   const zelmor = window.zelmor;
   const adresse = new URLSearchParams(location.search);
   const fehlerzeilen = [];
-  const sagen = zelmor.sagen;
+  const sagen = zelmor.sagen, wort = zelmor.wort;
+
+  // The line still says that the page loads (and nothing else yet).
+  const laedt = () => $('meldung').textContent.startsWith(wort('laden').replace(/\.+$/, ''));
 
   function tafel(text, zeilen, nochmal) {
     $('tafeltext').textContent = text;
@@ -45,7 +48,7 @@
 
   if (typeof WebAssembly !== 'object') {
     sagen('');
-    tafel('This browser cannot run WebAssembly, which the game needs. A browser of the last few years can.', [], false);
+    tafel(wort('ende.wasm'), [], false);
     return;
   }
   const fehler = fehlerDerAdresse();
@@ -97,8 +100,16 @@
   const lautstaerke = zelmor.gespeichert('zelmor.lautstaerke');
   if (lautstaerke !== null && /^\d{1,3}$/.test(lautstaerke)) argumente.push('--volume', lautstaerke);
 
+  // The program writes it beside its name (.NAME.XXXXXX) and gives it the
+  // name at the end; the folder holds nothing else.
   function aufnahmeLesen() {
-    try { return Module.FS.readFile(aufnahme); } catch (e) { return null; }
+    const [ordner, name] = [aufnahme.slice(0, aufnahme.lastIndexOf('/')), aufnahme.slice(aufnahme.lastIndexOf('/') + 1)];
+    try {
+      const da = Module.FS.readdir(ordner), neben = da.find((n) => n.startsWith('.' + name + '.'));
+      return da.includes(name) ? Module.FS.readFile(aufnahme) : neben ? Module.FS.readFile(ordner + '/' + neben) : null;
+    } catch (e) {
+      return null;
+    }
   }
   function aufnahmeBehalten() {
     if (!zelmor.laeuft) return;
@@ -123,7 +134,8 @@
   }
   function beendet() {
     zelmor.laeuft = false;
-    zelmor.umsehen();
+    zelmor.schirm(null);
+    zelmor.pegel(-1, false);
     sagen('');
     if (aufnahme) aufnahmeAnbieten();
   }
@@ -140,24 +152,24 @@
     // Emscripten's own: the download's progress, then that it runs.
     setStatus: (text) => {
       const m = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text);
-      if (m) sagen(`Loading... ${Math.floor((100 * m[1]) / Math.max(1, m[2]))}%`);
-      else if (/^Preparing/.test(text)) sagen('Loading...');
-      else if ($('meldung').textContent.startsWith('Loading')) sagen('');
+      if (m) sagen(wort('laden.anteil', Math.floor((100 * m[1]) / Math.max(1, m[2]))));
+      else if (/^Preparing/.test(text)) sagen(wort('laden'));
+      else if (laedt()) sagen('');
     },
     preRun: aufnahme ? [() => Module.FS.mkdir('/aufnahme')] : [],
     onRuntimeInitialized: () => {
       zelmor.laeuft = true;
-      if ($('meldung').textContent.startsWith('Loading')) sagen('');
+      if (laedt()) sagen('');
       document.dispatchEvent(new Event('zelmor-laeuft'));
     },
     onExit: (code) => {
       beendet();
       const warum = fehlerzeilen.filter((z) => !z.startsWith('zelmor: exit '));
-      tafel(code === 0 ? 'The game has ended.' : 'The game stopped (exit code ' + code + '):', code === 0 ? [] : warum, true);
+      tafel(code === 0 ? wort('ende') : wort('ende.code', code), code === 0 ? [] : warum, true);
     },
     onAbort: (was) => {
       beendet();
-      tafel('The game stopped with an error.', [String(was)], true);
+      tafel(wort('ende.fehler'), [String(was)], true);
     },
   };
   const laden = () => {

@@ -69,7 +69,7 @@ async function partieSchreiben(programm, daten, seed) {
   return skript.join('\n') + '\n';
 }
 
-module.exports = { partieSchreiben };
+module.exports = { partieSchreiben, ersterStein };
 
 if (require.main === module) {
   partieSchreiben(process.argv[2], process.argv[3], process.argv[4] || 3).then((s) => process.stdout.write(s));

@@ -144,7 +144,7 @@ describe('the app', { concurrency: true }, () => {
     const lauf = await s.oeffnen(u.browser, adresse, { in: erst.kontext });
     let ende = null;
     lauf.seite.on('console', (m) => { if (m.text() == 'zelmor: exit 0') ende = m.type(); });
-    await lauf.seite.waitForFunction(() => window.zelmor.laeuft && Module.UTF8ToString(Module._seite_schirm()) == 'intro');
+    await lauf.seite.waitForFunction(() => window.zelmor.gezeigt == 'intro');
     // A click beside the picture, no input of the game's, starts the music.
     await lauf.seite.mouse.click(2, 2);
     await lauf.seite.waitForFunction(() => Module.zelmorTon.gespielt > 0, null, { timeout: 10000 });

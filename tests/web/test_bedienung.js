@@ -92,7 +92,7 @@ describe('the page\'s controls', { concurrency: true }, () => {
     await seite.evaluate(() => { window.zelmorMarke = 1; });
     await seite.keyboard.press('l');
     await seite.waitForSelector('#frage.an');
-    assert.match(await seite.textContent('#fragetext'), /^Start the game anew in English\?/);
+    assert.match(await seite.textContent('#fragetext'), /^Das Spiel auf Englisch neu beginnen\?/);
     await seite.keyboard.press('Escape');
     await seite.waitForSelector('#frage', { state: 'hidden' });
     assert.strictEqual(await seite.evaluate(() => window.zelmorMarke), 1);
@@ -111,21 +111,34 @@ describe('the page\'s controls', { concurrency: true }, () => {
     await lauf.kontext.close();
   });
 
-  test('the help shows the rules pictures of the edition played', async () => {
+  test('the help lists the keys in the window help\'s words and the edition\'s rules pictures, the clock standing',
+       async () => {
     // The intro's title and rules, as the native program shows them.
     const intro = 'until intro\nwait 13000\nshot titel.png\nclick 5 5\nwait 2500\nshot regeln.png\nquit\n';
+    probe('uhr.txt', 'until intro\n' + 'wait 100\nstate\n'.repeat(600));
+    const tasten = {
+      de: /^Esc\s*im Vorspann: überspringen; im Menü: beenden\?; im Spiel: abbrechen\?; bei einer Frage: nein; .*Leertaste\s*wo das Spiel auf einen Klick wartet.*F12\s*das Bild speichern \(PNG\).*\? oder F1/ms,
+      en: /^Esc\s*in the intro: skip it; in the menu: quit\?; in a game: abort\?; in a question: no; .*Space\s*where the game waits for a click.*F12\s*save the picture \(PNG\).*\? or F1/ms,
+    };
     for (const sprache of ['de', 'en']) {
-      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&language=${sprache}`);
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&language=${sprache}&script=proben/uhr.txt`);
       const seite = lauf.seite;
-      await seite.waitForFunction(() => window.zelmor.laeuft && Module.UTF8ToString(Module._seite_schirm()) == 'intro');
+      await zustandAbwarten(lauf, () => true);
       const soll = await nativeBilder(seite, ['--language', sprache], intro);
       await seite.keyboard.press('F1');
       await seite.waitForSelector('#hilfe.an');
-      assert.match(await seite.textContent('#tasten'), /Esc.*Space.*F12.*\? or F1/s);
+      const offen = lauf.zustaende.length, seit = Date.now();
+      assert.match(await seite.innerText('#tasten'), tasten[sprache]);
       // Both pictures but the intro's word at their foot.
       for (const n of [0, 1]) assert.strictEqual(anders(await leinwand(seite, 'regel' + n), soll[n], 188), 0, `${sprache} ${n}`);
+      await seite.waitForTimeout(1000);
       await seite.keyboard.press('Escape');
+      const zu = Date.now() - seit;
       await seite.waitForSelector('#hilfe', { state: 'hidden' });
+      // The machine's time stood while the help was open (a wait under way
+      // may end): after it, the game goes on from where it was.
+      const danach = await zustandAbwarten(lauf, () => true, offen + 2);
+      assert.ok(danach.t - lauf.zustaende[offen - 1].t <= 400, `${danach.t - lauf.zustaende[offen - 1].t} ms of machine time in ${zu} ms`);
       assert.deepStrictEqual(lauf.fehler, []);
       await lauf.kontext.close();
     }
@@ -134,9 +147,9 @@ describe('the page\'s controls', { concurrency: true }, () => {
   test('a recording outlives a reload and is offered on the next load', async () => {
     const lauf = await s.oeffnen(u.browser, `${u.server.url}/?seed=3&nosound&record`);
     const seite = lauf.seite;
-    await seite.waitForFunction(() => window.zelmor.laeuft && Module.UTF8ToString(Module._seite_schirm()) == 'intro');
+    await seite.waitForFunction(() => window.zelmor.gezeigt == 'intro');
     await seite.keyboard.press('Escape');
-    await seite.waitForFunction(() => Module.UTF8ToString(Module._seite_schirm()) == 'menu');
+    await seite.waitForFunction(() => window.zelmor.gezeigt == 'menu');
     await seite.reload();
     await seite.waitForSelector('#frueher', { state: 'visible' });
     const text = await seite.evaluate(() => fetch(document.getElementById('frueherlink').href).then((r) => r.text()));
