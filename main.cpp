@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         ziel_vorbereiten(o);
         maschine_starten(o, spielkunde_des_spiels(), ziel_traeger);
         // A game over the network makes its seed with the other side first.
-        if (!o.netz.empty()) partie_starten(o, partiekunde_des_spiels(), ziel_leitung);
+        if (!o.netz.empty()) partie_starten(o, partiekunde_des_spiels(), ziel_leitung, ziel_ablage());
         woerter = o.sprache == Sprache::en ? &woerter_en : &woerter_de;
         // A script file is read whole first: it may be the file recorded into.
         if (!o.replay.empty()) skript_starten(o.replay, true, fotos);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/traeger.h"
+#include "netz/ablage.h"
 #include "netz/leitung.h"
 #include "host/optionen.h"
 
@@ -17,5 +18,7 @@ std::unique_ptr<Traeger> ziel_traeger(const Optionen& o);
 // The target's line to an MQTT broker; nullptr, with the reason, when the
 // address is none it can reach.
 std::unique_ptr<Leitung> ziel_leitung(const std::string& url, std::string& fehler);
+// Where the target keeps a room's seat for a restart: files, or the browser's storage.
+Ablage ziel_ablage();
 // The program's end with its exit code: main's return value.
 int ziel_ende(int code);

@@ -16,4 +16,6 @@ std::unique_ptr<Leitung> ziel_leitung(const std::string& url, std::string& fehle
     return leitung_mosquitto(url, fehler);
 }
 
+Ablage ziel_ablage() { return ablage_ordner(ablage_standardordner()); }
+
 int ziel_ende(int code) { return code; }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "host/web/seite.h"
+#include "netz/seite/ablage_seite.h"
+#include "netz/seite/leitung_seite.h"
 #include "pc/ende.h"
 #include "ziel.h"
 
@@ -34,11 +36,9 @@ void ziel_vorbereiten(Optionen& o) {
 
 std::unique_ptr<Traeger> ziel_traeger(const Optionen& o) { return seite_oeffnen(o); }
 
-// The page has no line to a broker yet: --net is refused, in one line.
-std::unique_ptr<Leitung> ziel_leitung(const std::string&, std::string& fehler) {
-    fehler = "a game over the network is not available in the web page yet";
-    return nullptr;
-}
+std::unique_ptr<Leitung> ziel_leitung(const std::string& url, std::string& fehler) { return leitung_seite(url, fehler); }
+
+Ablage ziel_ablage() { return ablage_seite(); }
 
 // Emscripten forgets main's value once the program has waited for the
 // browser: exit says it, and the page shows the end.

@@ -22,12 +22,15 @@ case $art in
     if [ "$art" = messen ]; then pakete+=(libxdamage-dev); fi ;;
   web)
     # The native build above makes the data set; AdPlug and libbinio are
-    # built for wasm from their Debian sources; python3 serves the page.
-    pakete+=(emscripten dpkg-dev autoconf automake libtool python3) ;;
+    # built for wasm from their Debian sources; python3 serves the page;
+    # npm brings the page's MQTT client.
+    pakete+=(emscripten dpkg-dev autoconf automake libtool python3)
+    command -v npm >/dev/null || pakete+=(npm) ;;
   webtest)
     # Only the page's tests and measurements: Debian's Chromium, driven
-    # from node by playwright-core (from npm).
-    pakete=(chromium)
+    # from node by playwright-core (from npm); a broker for the page's
+    # game over the network.
+    pakete=(chromium mosquitto)
     command -v npm >/dev/null || pakete+=(npm) ;;
   *) echo "usage: $0 play|test|messen|web|webtest|server" >&2; exit 2 ;;
 esac

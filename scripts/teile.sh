@@ -103,8 +103,9 @@ kopf_pruefen zelmor_partie 'netz/*' 'netz/partie/*' 'host/*' pc
 kopf_pruefen zelmor_netz 'netz/*' common
 [ $status = 0 ] && echo "the game's parts, the PC, the host, the knowledge of the game and the network part include only what they may see"
 
-# The web host exists only in the build for wasm, whose compiler offers an
-# <SDL.h> of its own: the same checks there, on the libraries and the data
+# The web host and the page's network part (netz/seite/) exist only in
+# the build for wasm, whose compiler offers an <SDL.h> of its own: the
+# same checks there, on the libraries and the data
 # set that scripts/web.sh made.
 web=${ZELMOR_WEB_BUILD:-$hier/build-web}
 prefix=$(sed -n 's/^ZELMOR_WASM_PREFIX:PATH=//p' "$web/CMakeCache.txt" 2>/dev/null || true)
@@ -117,10 +118,12 @@ baum=$ARBEIT/web
 emcmake cmake -S "$hier" -B "$baum" --graphviz="$baum/teile.dot" -DZELMOR_WASM_PREFIX="$prefix" \
   -DZELMOR_WEB_NATIV="$web/native" >/dev/null
 pruefen zelmor_web SDL2 X11 inih fenster automation game wissen
-if ! cmake --build "$baum" --target zelmor_web -j"$(nproc)" >/dev/null; then
-  echo "the web host does not build with only what it may see"
+pruefen zelmor_netz SDL2 AdPlug X11 inih host fm automation game wissen
+if ! cmake --build "$baum" --target zelmor_web zelmor_netz -j"$(nproc)" >/dev/null; then
+  echo "the web host and the page's network part do not build with only what they may see"
   exit 1
 fi
 kopf_pruefen zelmor_web 'host/web/*' 'host/*' 'host/audio/*' pc fm common
-[ $status = 0 ] && echo "the web host includes only what it may see"
+kopf_pruefen zelmor_netz 'netz/*' 'netz/seite/*' common
+[ $status = 0 ] && echo "the web host and the page's network part include only what they may see"
 exit $status

@@ -8,7 +8,8 @@
 #   (none) deps, then the data set and the icons (a native build of the
 #          generator, in build-web/native), the page (build-web/index.html
 #          with zelmor.js, .wasm and .data, both editions' data sets, and
-#          the audio worklet ton.js), and what makes it an app: its
+#          the audio worklet ton.js), the MQTT client for a game over
+#          the network (netz/mqtt.min.js), and what makes it an app: its
 #          manifest, its service worker and gzip copies (scripts/webapp.js)
 #   serve  serves build-web/ on http://127.0.0.1:PORT/ (8000), compressed
 #          where the browser takes it (scripts/dienen.py)
@@ -239,10 +240,27 @@ seite_bauen() {
   fi
 }
 
+# The page's MQTT client: npm's mqtt as netz/seite/package-lock.json pins
+# it (npm ci checks every package against the lock's hashes), its browser
+# bundle beside the page in netz/, with its gzip copy. Outside the
+# offline cache: only a page that plays over the network loads it.
+mqtt_holen() {
+  local npm=$bau/npm ziel=$bau/netz/mqtt.min.js
+  if ! cmp -s "$hier/netz/seite/package-lock.json" "$npm/package-lock.json" || [ ! -f "$npm/node_modules/mqtt/dist/mqtt.min.js" ]; then
+    rm -rf "$npm" && mkdir -p "$npm"
+    cp "$hier/netz/seite/package.json" "$hier/netz/seite/package-lock.json" "$npm/"
+    (cd "$npm" && npm ci --omit=dev --ignore-scripts --no-audit --no-fund --silent)
+  fi
+  mkdir -p "$bau/netz"
+  cp "$npm/node_modules/mqtt/dist/mqtt.min.js" "$ziel"
+  gzip -9 -n -c "$ziel" >"$ziel.gz"
+}
+
 bauen() {
   abhaengigkeiten
   schritt "The data set and the icons, by a native build of the generator ($bau/native)" "" daten_bauen
   schritt "The page ($bau, log: $bau/bau.log)" "$bau/bau.log" seite_bauen
+  schritt "The page's MQTT client (npm's mqtt, as netz/seite/package-lock.json pins it)" "" mqtt_holen
   schritt "The app: manifest, service worker and gzip copies (scripts/webapp.js)" "" node "$hier/scripts/webapp.js" "$bau"
 }
 

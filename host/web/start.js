@@ -172,10 +172,17 @@
       tafel(wort('ende.fehler'), [String(was)], true);
     },
   };
-  const laden = () => {
+  const skriptLaden = (src, weiter) => {
     const s = document.createElement('script');
-    s.src = 'zelmor.js';
+    s.src = src;
+    if (weiter) s.onload = s.onerror = weiter;
     document.body.appendChild(s);
+  };
+  // The MQTT client first, and only for a game over the network; without
+  // it the program says in one sentence that it has none.
+  const laden = () => {
+    if (!adresse.has('net')) return skriptLaden('zelmor.js');
+    skriptLaden('netz/mqtt.min.js', () => skriptLaden('zelmor.js'));
   };
   if (!skript) return laden();
   skript.text.then((daten) => {

@@ -438,7 +438,7 @@ bool zulassen(Zeiger z, bool druck) {
     }
 }
 
-std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau) {
+std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau, Ablage ablage) {
     std::string fehler;
     std::unique_ptr<Leitung> leitung = leitungsbau(o.netz, fehler);
     if (!leitung) {
@@ -447,7 +447,7 @@ std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau) {
     }
     Raumwahl wahl;
     wahl.code = o.raum == "new" ? "" : o.raum;
-    wahl.ablage = ablage_ordner(ablage_standardordner());
+    wahl.ablage = std::move(ablage);
     // Until the broker has been reached once, what the room says is held:
     // a start that gives up says why in one line.
     wahl.melden = [](const std::string& satz) {
@@ -459,12 +459,12 @@ std::unique_ptr<Raum> raum_oeffnen(const Optionen& o, Leitungsbau leitungsbau) {
 
 }  // namespace
 
-void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau) {
+void partie_starten(Optionen& o, const Partiekunde& k, Leitungsbau leitungsbau, Ablage ablage) {
     kunde = k;
     worte = o.sprache == Sprache::en ? &netzworte_en : &netzworte_de;
     messen = std::getenv("ZELMOR_MESSEN") != nullptr;
     weg_grenze_ms = o.weg_grenze_s * 1000;
-    raum = raum_oeffnen(o, leitungsbau);
+    raum = raum_oeffnen(o, leitungsbau, std::move(ablage));
     klicks.clear();
     anwendung.reset();
     vorrat[0].reset();

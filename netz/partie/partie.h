@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/optionen.h"
+#include "netz/ablage.h"
 #include "netz/leitung.h"
 #include "netz/partie/partiekunde.h"
 
@@ -26,9 +27,10 @@ using Leitungsbau = std::unique_ptr<Leitung> (*)(const std::string& url, std::st
 // "zelmor: room CODE" and in the title), waits until the other side is
 // there and the seed is made (the host's picture shows it, machine time
 // stands still), sets it as o.seed and the game's, and steers from then
-// on. ProgrammEnde{2} after saying why when there is no such room, it is
+// on; the seat it takes is kept in `ablage`, for a restart to take again.
+// ProgrammEnde{2} after saying why when there is no such room, it is
 // full, or the broker cannot be reached.
-void partie_starten(Optionen& o, const Partiekunde& kunde, Leitungsbau leitungsbau);
+void partie_starten(Optionen& o, const Partiekunde& kunde, Leitungsbau leitungsbau, Ablage ablage);
 // The run's end: the other side is told that this one has left. The exit
 // code the run should end with instead of a normal end's 0: 5 when the
 // two games went out of step, else -1.
