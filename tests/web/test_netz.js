@@ -1,0 +1,81 @@
+// A game of two between the page and the native program, through a
+// mosquitto of the test's own (the native side over TCP, the page over
+// WebSockets): the native program makes the room and picks from a script
+// it is fed step by step, the page joins by its address and picks by real
+// clicks where the native state says the page's turn is. Both recordings'
+// checks must be the same, and the page's must replay natively. And what
+// the page says of a broker it cannot use.
+// Run by scripts/web.sh test, with ZELMOR_WEB_BUILD and ZELMOR_NATIV set.
+'use strict';
+const assert = require('assert');
+const { spawnSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const { after, before, describe, test } = require('node:test');
+const s = require('./seite.js');
+const { brokerStarten, freierPort } = require('./broker.js');
+const { nativStarten, ganzeSpielen, pruefungen, klicken, schirmAbwarten, zufallszahlen, warten } = require('./netzpartie.js');
+
+const programm = path.join(process.env.ZELMOR_NATIV, 'zelmor');
+const daten = path.join(process.env.ZELMOR_NATIV, 'data');
+const u = s.umgebung('zelmor-netz');
+let broker;
+before(async () => { broker = await brokerStarten(); });
+after(async () => { await broker.stoppen(); });
+
+describe('a game over the network in the page', { concurrency: true }, () => {
+  test('a whole game against the native program: the same checks on both sides, and the page\'s recording replays natively', async () => {
+    const nativAufnahme = path.join(u.proben, 'nativ.rec');
+    const n = nativStarten(programm, daten, broker.url, 'new', nativAufnahme);
+    assert.strictEqual(await n.naechste(), null);
+    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&record&net=${broker.wsUrl}&room=${n.code}`);
+    const seite = lauf.seite;
+    const geladen = seite.waitForEvent('download', { timeout: 300000 });
+    const ende = await ganzeSpielen(n, seite, zufallszahlen(5));
+    assert.strictEqual(ende.screen, 'end');
+    n.kind.stdin.end('quit\n');
+    assert.strictEqual(await n.ende, 0, n.fehler);
+
+    // The page through its result to the menu, and out.
+    for (let i = 0; i < 30 && await seite.evaluate(() => window.zelmor.gezeigt) != 'menu'; ++i) {
+      await klicken(seite, [5, 5]);
+      await warten(500);
+    }
+    await klicken(seite, [187, 175]);
+    await schirmAbwarten(seite, ['dialog'], 10000);
+    await klicken(seite, [170, 133]);
+    await schirmAbwarten(seite, ['farewell'], 10000);
+    for (let i = 0; i < 20 && lauf.code === null; ++i) {
+      await klicken(seite, [5, 5]);
+      await warten(500);
+    }
+    assert.strictEqual(await s.endeAbwarten(lauf, 30000), 0, lauf.zeilen.join('\n'));
+    const seitenAufnahme = path.join(u.proben, 'seite.rec');
+    await (await geladen).saveAs(seitenAufnahme);
+
+    const hier = pruefungen(fs.readFileSync(seitenAufnahme, 'utf8')), dort = pruefungen(fs.readFileSync(nativAufnahme, 'utf8'));
+    assert.ok(dort.length > 10, `only ${dort.length} checks`);
+    assert.deepStrictEqual(hier, dort);
+    const wieder = spawnSync(programm, ['--headless', '--data', daten, '--replay', seitenAufnahme], { encoding: 'utf8', timeout: 120000 });
+    assert.strictEqual(wieder.status, 0, wieder.stderr);
+    assert.deepStrictEqual(lauf.fehler, []);
+    await lauf.kontext.close();
+  });
+
+  test('a broker address the page cannot use is one sentence on the page', async () => {
+    const frei = await freierPort();
+    const faelle = [
+      ['mqtt://127.0.0.1:1883', /^zelmor: --net mqtt:\/\/127\.0\.0\.1:1883: the broker's address must be ws:\/\/HOST\[:PORT\]\[\/PATH\] or wss:\/\/HOST\[:PORT\]\[\/PATH\]$/],
+      ['ws://spieler:geheim@127.0.0.1:1', /^zelmor: --net ws:\/\/spieler:geheim@127\.0\.0\.1:1: the page takes no user or password for the broker$/],
+      [`ws://127.0.0.1:${frei}`, new RegExp(`^zelmor: cannot reach the broker at ws://127\\.0\\.0\\.1:${frei} within 10 s: the broker at 127\\.0\\.0\\.1:${frei} cannot be reached: .+$`)],
+    ];
+    await Promise.all(faelle.map(async ([url, satz]) => {
+      const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&net=${encodeURIComponent(url)}&room=new`);
+      assert.strictEqual(await s.endeAbwarten(lauf, 60000), 2, url + ': ' + lauf.zeilen.join('\n'));
+      const zeilen = (await lauf.seite.textContent('#fehler')).split('\n').filter((z) => z);
+      assert.strictEqual(zeilen.length, 1, url + ': ' + zeilen.join(' | '));
+      assert.match(zeilen[0], satz);
+      await lauf.kontext.close();
+    }));
+  });
+});
