@@ -2,7 +2,9 @@
 // Measures the web page's goals in headless Chromium (software
 // compositing) and prints them as the rows of the README's table, each
 // with the machine's busy cores meanwhile: exactness against the native
-// headless program, what the project's own server sends, load times, CPU
+// headless program, what the project's own server sends (with and without
+// the network part), whole games against the native program over a local
+// broker (the page's pick to the other side), load times, CPU
 // of all the browser's processes less those of the same browser showing
 // an empty page (measured after each case, after the same settle time),
 // and the music, started by a click: its first note, underruns in minutes
@@ -11,7 +13,7 @@
 // finger's taps hit on a phone (scripts/webtippen.js); the page offline
 // after one visit, and its cache.
 // Usage: scripts/web.sh test && scripts/webmessen.js [PART...]  (test installs Chromium, playwright-core)
-//   PART: genau groesse laden cpu ton stau geraete tippen offline (default all). The rows go to
+//   PART: genau groesse netz laden cpu ton stau geraete tippen offline (default all). The rows go to
 //   standard output, progress to standard error. ZELMOR_WEB_BUILD names
 //   another build folder; ZELMOR_MESS_SEKUNDEN the CPU windows (20),
 //   ZELMOR_MESS_RUNDEN how often each CPU case and each stall is measured
@@ -26,6 +28,8 @@ const { spawn, spawnSync } = require('child_process');
 const s = require('../tests/web/seite.js');
 const { partieSchreiben } = require('../tests/web/partie.js');
 const { tippenMessen } = require('./webtippen.js');
+const { brokerStarten } = require('../tests/web/broker.js');
+const netzpartie = require('../tests/web/netzpartie.js');
 
 const hier = path.resolve(__dirname, '..');
 const bau = process.env.ZELMOR_WEB_BUILD || path.join(hier, 'build-web');
@@ -34,7 +38,7 @@ const sekunden = Number(process.env.ZELMOR_MESS_SEKUNDEN || 20);
 const runden = Number(process.env.ZELMOR_MESS_RUNDEN || 3);
 const tonMinuten = Number(process.env.ZELMOR_TON_MINUTEN || 5);
 const teile = process.argv.slice(2).length ? process.argv.slice(2)
-  : ['genau', 'groesse', 'laden', 'cpu', 'ton', 'stau', 'geraete', 'tippen', 'offline'];
+  : ['genau', 'groesse', 'netz', 'laden', 'cpu', 'ton', 'stau', 'geraete', 'tippen', 'offline'];
 const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-messen-'));
 const software = ['--disable-gpu'];
 const kerne = os.cpus().length;
@@ -206,6 +210,43 @@ async function eigenerServer() {
 
 // From navigation to the first text screen, in ms, of a page opened in
 // the context.
+// What the project's own server sends for a first visit of the page at
+// adresse, until the page shows its text screen and its service worker
+// has taken the build: all of it, and the page's own requests by file. A
+// page over the network shows its first picture only once the other side
+// is there: it counts from its program running.
+async function ersterBesuch(adresse) {
+  const server = await eigenerServer();
+  const browser = await s.starten(software);
+  const kontext = await browser.newContext();
+  const seite = await kontext.newPage();
+  const cdp = await kontext.newCDPSession(seite);
+  const dateien = new Map(), gepackt = new Set();
+  cdp.on('Network.responseReceived', (e) => {
+    dateien.set(e.requestId, { name: new URL(e.response.url).pathname.slice(1) || 'index.html', bytes: 0 });
+    const kodiert = Object.entries(e.response.headers).find(([k]) => k.toLowerCase() == 'content-encoding');
+    if (kodiert && kodiert[1] != 'identity') gepackt.add(kodiert[1]);
+  });
+  cdp.on('Network.loadingFinished', (e) => {
+    if (dateien.has(e.requestId)) dateien.get(e.requestId).bytes = e.encodedDataLength;
+  });
+  await cdp.send('Network.enable');
+  const { kerne } = await mitLast(async () => {
+    await seite.goto(server.url + adresse);
+    await seite.waitForFunction(() => performance.getEntriesByName('zelmor-text').length > 0 ||
+      (new URLSearchParams(location.search).has('net') && window.zelmor.laeuft), null, { timeout: 60000 });
+    // The service worker takes the build's files for offline play.
+    await seite.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await seite.waitForLoadState('networkidle');
+    await warten(1000);
+  });
+  const alles = server.gesendet();
+  await browser.close();
+  server.schliessen();
+  const liste = [...dateien.values()];
+  return { alles, summe: liste.reduce((a, d) => a + d.bytes, 0), liste, gepackt, kerne };
+}
+
 async function bisText(kontext, url) {
   const seite = await kontext.newPage();
   await seite.goto(url);
@@ -257,40 +298,19 @@ const messungen = {
   },
 
   async groesse() {
-    const server = await eigenerServer();
-    const browser = await s.starten(software);
-    const kontext = await browser.newContext();
-    const seite = await kontext.newPage();
-    const cdp = await kontext.newCDPSession(seite);
-    const dateien = new Map(), gepackt = new Set();
-    cdp.on('Network.responseReceived', (e) => {
-      dateien.set(e.requestId, { name: new URL(e.response.url).pathname.slice(1) || 'index.html', bytes: 0 });
-      const kodiert = Object.entries(e.response.headers).find(([k]) => k.toLowerCase() == 'content-encoding');
-      if (kodiert && kodiert[1] != 'identity') gepackt.add(kodiert[1]);
-    });
-    cdp.on('Network.loadingFinished', (e) => {
-      if (dateien.has(e.requestId)) dateien.get(e.requestId).bytes = e.encodedDataLength;
-    });
-    await cdp.send('Network.enable');
-    const { kerne } = await mitLast(async () => {
-      await seite.goto(server.url + '/?seed=1');
-      await seite.waitForFunction(() => performance.getEntriesByName('zelmor-text').length > 0, null, { timeout: 60000 });
-      // The service worker takes the build's files for offline play.
-      await seite.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-      await seite.waitForLoadState('networkidle');
-      await warten(1000);
-    });
-    const alles = server.gesendet();
-    await browser.close();
-    server.schliessen();
-    const liste = [...dateien.values()], summe = liste.reduce((a, d) => a + d.bytes, 0);
     const mib = (b) => (b / 1048576).toFixed(2) + ' MiB', kib = (b) => (b / 1024).toFixed(0) + ' KiB';
+    const besuch = (b) => `${mib(b.alles)} in all, ${mib(b.summe)} for the page's own requests, ` +
+      `${b.gepackt.size ? [...b.gepackt].join(', ') + '-compressed' : 'uncompressed'} ` +
+      `(${b.liste.sort((x, y) => y.bytes - x.bytes).map((d) => `${d.name} ${d.bytes < 1048576 ? kib(d.bytes) : mib(d.bytes)}`).join(', ')})`;
+    const ohne = await ersterBesuch('/?seed=1');
     zeile('download: what `scripts/web.sh serve` sends for a first visit (all files, headers included; the ' +
       'service worker\'s requests for the offline cache, which the server answers "not modified", beside them)', '<= 1 MB',
-      `${mib(alles)} in all, ${mib(summe)} for the page's own requests, ` +
-      `${gepackt.size ? [...gepackt].join(', ') + '-compressed' : 'uncompressed'} ` +
-      `(${liste.sort((a, b) => b.bytes - a.bytes).map((d) => `${d.name} ${d.bytes < 1048576 ? kib(d.bytes) : mib(d.bytes)}`).join(', ')})`,
-      kerne.toFixed(1));
+      besuch(ohne), ohne.kerne.toFixed(1));
+    const broker = await brokerStarten();
+    const mit = await ersterBesuch(`/?net=${broker.wsUrl}&room=new`);
+    await broker.stoppen();
+    zeile('the same for a page that plays over the network (`?net=ws://...&room=new`, a local broker)', '<= 1 MB',
+      besuch(mit), mit.kerne.toFixed(1));
     let gz = 0;
     const teil = [];
     for (const datei of ['zelmor.wasm', 'zelmor.js', 'zelmor.data']) {
@@ -300,6 +320,44 @@ const messungen = {
     }
     zeile('the same `.wasm` + `.js` + `.data` gzip-compressed, as a compressing server sends them', '<= 1 MB',
       `${kib(gz)} (${teil.join(' + ')})`, '-');
+  },
+
+  // Whole games between the page and the native program through a local
+  // mosquitto (the page over WebSockets, the program over TCP), as
+  // tests/web/test_netz.js plays them: the page's picks from the click to
+  // the native game, which waits for them, and whether the checks agree.
+  async netz() {
+    const broker = await brokerStarten();
+    const browser = await s.starten(software);
+    const server = await s.dienen({ '/': bau });
+    const zeiten = [], gleich = [];
+    for (let i = 0; i < 3; ++i) {
+      const aufnahme = path.join(proben, `netz-${i}.rec`);
+      const n = netzpartie.nativStarten(path.join(nativ, 'zelmor'), path.join(nativ, 'data'), broker.url, 'new', aufnahme);
+      await n.naechste();
+      const lauf = await s.oeffnen(browser, `${server.url}/?nosound&record&net=${broker.wsUrl}&room=${n.code}`);
+      const ende = await netzpartie.ganzeSpielen(n, lauf.seite, netzpartie.zufallszahlen(i + 1), zeiten);
+      // The page's last check is written once its end has come to rest.
+      await netzpartie.schirmAbwarten(lauf.seite, ['end'], 20000);
+      await warten(1000);
+      const seitenPruefungen = await lauf.seite.evaluate(() => {
+        const name = Module.FS.readdir('/aufnahme').find((d) => d.startsWith('.zelmor-recording.txt.'));
+        return new TextDecoder().decode(Module.FS.readFile('/aufnahme/' + name));
+      }).then(netzpartie.pruefungen);
+      n.kind.stdin.end('quit\n');
+      await n.ende;
+      const nativPruefungen = netzpartie.pruefungen(fs.readFileSync(aufnahme, 'utf8'));
+      gleich.push(ende.screen == 'end' && JSON.stringify(seitenPruefungen) == JSON.stringify(nativPruefungen));
+      await lauf.kontext.close();
+    }
+    await browser.close();
+    await server.schliessen();
+    await broker.stoppen();
+    zeiten.sort((a, b) => a - b);
+    zeile('a page\'s pick, from its click (Playwright) to the native program\'s game, over WebSockets on loopback ' +
+      `(${zeiten.length} picks of ${gleich.length} whole games)`, '-',
+      `median ${zeiten[zeiten.length >> 1].toFixed(0)} ms, 90% ${zeiten[Math.floor(zeiten.length * 0.9)].toFixed(0)} ms, ` +
+      `worst ${zeiten[zeiten.length - 1].toFixed(0)} ms; the checks the same in ${gleich.filter((g) => g).length} of ${gleich.length}`, '-');
   },
 
   async laden() {
