@@ -81,8 +81,9 @@ function danach(z, [x, y]) {
 // may wait for it: meanwhile the page is clicked at a tile of its line
 // until the native side answers (a click that comes before the page's
 // game has shown the native pick does not reach it).
-// zeiten takes the ms from each page's pick to the native side's game.
-async function ganzeSpielen(n, seite, zufall, zeiten = []) {
+// zeiten takes the ms from each page's pick to the native side's game;
+// with neuLaden the page is reloaded on its turn once that many picks are made.
+async function ganzeSpielen(n, seite, zufall, zeiten = [], neuLaden = null) {
   const waehlen = (l) => l[Math.floor(zufall() * l.length)];
   let z = await n.schritt('until intro|menu|game 60000');
   if (z.screen == 'intro') z = await n.schritt('key esc', 'until menu|game 60000');
@@ -98,6 +99,10 @@ async function ganzeSpielen(n, seite, zufall, zeiten = []) {
       antwort = n.schritt(`click ${stein[0]} ${stein[1]}`);
       seitens = danach(z, stein);
     } else {
+      if (neuLaden !== null && zuege >= neuLaden) {
+        neuLaden = null;
+        await seite.reload();
+      }
       antwort = n.schritt('wait 20');
       seitens = steine(z);
       messbar = true;

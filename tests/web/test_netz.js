@@ -3,8 +3,9 @@
 // WebSockets): the native program makes the room and picks from a script
 // it is fed step by step, the page joins by its address and picks by real
 // clicks where the native state says the page's turn is. Both recordings'
-// checks must be the same, and the page's must replay natively. And what
-// the page says of a broker it cannot use.
+// checks must be the same, and the page's must replay natively; so too
+// when the page is reloaded in the middle of the game. And what the page
+// says of a broker it cannot use.
 // Run by scripts/web.sh test, with ZELMOR_WEB_BUILD and ZELMOR_NATIV set.
 'use strict';
 const assert = require('assert');
@@ -23,43 +24,58 @@ let broker;
 before(async () => { broker = await brokerStarten(); });
 after(async () => { await broker.stoppen(); });
 
+// A whole game between the native program and the page; neuLaden: the
+// page is reloaded on its turn once that many picks are made. Both
+// recordings' checks must be the same after every pick, and the page's
+// (of its last load, which replayed the room's picks) must replay natively.
+async function partie(name, saat, neuLaden) {
+  const nativAufnahme = path.join(u.proben, name + '-nativ.rec');
+  const n = nativStarten(programm, daten, broker.url, 'new', nativAufnahme);
+  assert.strictEqual(await n.naechste(), null);
+  const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&record&net=${broker.wsUrl}&room=${n.code}`);
+  const seite = lauf.seite;
+  const ende = await ganzeSpielen(n, seite, zufallszahlen(saat), [], neuLaden);
+  assert.strictEqual(ende.screen, 'end');
+  n.kind.stdin.end('quit\n');
+  assert.strictEqual(await n.ende, 0, n.fehler);
+
+  // The page through its result to the menu, and out.
+  const geladen = seite.waitForEvent('download', { timeout: 120000 });
+  for (let i = 0; i < 30 && await seite.evaluate(() => window.zelmor.gezeigt) != 'menu'; ++i) {
+    await klicken(seite, [5, 5]);
+    await warten(500);
+  }
+  await klicken(seite, [187, 175]);
+  await schirmAbwarten(seite, ['dialog'], 10000);
+  await klicken(seite, [170, 133]);
+  await schirmAbwarten(seite, ['farewell'], 10000);
+  for (let i = 0; i < 20 && lauf.code === null; ++i) {
+    await klicken(seite, [5, 5]);
+    await warten(500);
+  }
+  assert.strictEqual(await s.endeAbwarten(lauf, 30000), 0, lauf.zeilen.join('\n'));
+  const seitenAufnahme = path.join(u.proben, name + '-seite.rec');
+  await (await geladen).saveAs(seitenAufnahme);
+
+  const hier = pruefungen(fs.readFileSync(seitenAufnahme, 'utf8')), dort = pruefungen(fs.readFileSync(nativAufnahme, 'utf8'));
+  assert.ok(dort.length > 10, `only ${dort.length} checks`);
+  assert.deepStrictEqual(hier, dort);
+  const wieder = spawnSync(programm, ['--headless', '--data', daten, '--replay', seitenAufnahme], { encoding: 'utf8', timeout: 120000 });
+  assert.strictEqual(wieder.status, 0, wieder.stderr);
+  assert.deepStrictEqual(lauf.fehler, []);
+  await lauf.kontext.close();
+  return n.fehler;
+}
+
 describe('a game over the network in the page', { concurrency: true }, () => {
   test('a whole game against the native program: the same checks on both sides, and the page\'s recording replays natively', async () => {
-    const nativAufnahme = path.join(u.proben, 'nativ.rec');
-    const n = nativStarten(programm, daten, broker.url, 'new', nativAufnahme);
-    assert.strictEqual(await n.naechste(), null);
-    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&record&net=${broker.wsUrl}&room=${n.code}`);
-    const seite = lauf.seite;
-    const geladen = seite.waitForEvent('download', { timeout: 300000 });
-    const ende = await ganzeSpielen(n, seite, zufallszahlen(5));
-    assert.strictEqual(ende.screen, 'end');
-    n.kind.stdin.end('quit\n');
-    assert.strictEqual(await n.ende, 0, n.fehler);
+    await partie('ganz', 5);
+  });
 
-    // The page through its result to the menu, and out.
-    for (let i = 0; i < 30 && await seite.evaluate(() => window.zelmor.gezeigt) != 'menu'; ++i) {
-      await klicken(seite, [5, 5]);
-      await warten(500);
-    }
-    await klicken(seite, [187, 175]);
-    await schirmAbwarten(seite, ['dialog'], 10000);
-    await klicken(seite, [170, 133]);
-    await schirmAbwarten(seite, ['farewell'], 10000);
-    for (let i = 0; i < 20 && lauf.code === null; ++i) {
-      await klicken(seite, [5, 5]);
-      await warten(500);
-    }
-    assert.strictEqual(await s.endeAbwarten(lauf, 30000), 0, lauf.zeilen.join('\n'));
-    const seitenAufnahme = path.join(u.proben, 'seite.rec');
-    await (await geladen).saveAs(seitenAufnahme);
-
-    const hier = pruefungen(fs.readFileSync(seitenAufnahme, 'utf8')), dort = pruefungen(fs.readFileSync(nativAufnahme, 'utf8'));
-    assert.ok(dort.length > 10, `only ${dort.length} checks`);
-    assert.deepStrictEqual(hier, dort);
-    const wieder = spawnSync(programm, ['--headless', '--data', daten, '--replay', seitenAufnahme], { encoding: 'utf8', timeout: 120000 });
-    assert.strictEqual(wieder.status, 0, wieder.stderr);
-    assert.deepStrictEqual(lauf.fehler, []);
-    await lauf.kontext.close();
+  test('a page reloaded in the middle of a game takes its kept seat again, catches up and plays on', async () => {
+    const fehler = await partie('neu', 6, 8);
+    // The other side saw the page go and come back.
+    assert.match(fehler, /Der andere Spieler ist zurück|The other player is back/, fehler);
   });
 
   test('a broker address the page cannot use is one sentence on the page', async () => {
