@@ -354,7 +354,9 @@ def kein_raum_kein_broker(broker):
 
 
 class Xvfb:
-    """A private X server for the window's run, when Xvfb is there."""
+    """A private X server for the window's run, when Xvfb is there. Not
+    reset when its last client leaves: the killed side's going would reset
+    it just as the restarted side connects, which then finds no display."""
 
     def __init__(self):
         self.p, self.anzeige = None, None
@@ -362,7 +364,7 @@ class Xvfb:
             return
         lesen, schreiben = os.pipe()
         self.p = subprocess.Popen(['Xvfb', '-displayfd', str(schreiben), '-screen', '0', '1024x768x24', '-nolisten',
-                                   'tcp'], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
+                                   'tcp', '-noreset'], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
         os.close(schreiben)
         self.anzeige = ':' + os.read(lesen, 16).decode().strip()
         os.close(lesen)
