@@ -112,6 +112,10 @@ async function messen(browser, server, b, h, sprache) {
     await tippen(p.x, p.y);
     const z = await t.zustandAbwarten(lauf, (w) => erwartet[name](a, w), von, 2500);
     if (!z) ergebnis.fehl.push(`${name} at ${p.was}: ${t.wirkung(letzter())}`);
+    // Music turned on, the game waits 400 ms before it plays, and a press
+    // and release within that wait are lost to a mouse too: the next tap
+    // comes after it.
+    else if (name == 'ton' && z.soundon) await t.zustandAbwarten(lauf, (w) => w.t >= z.t + 450, von);
     return !!z;
   };
   for (const k of zeilen) {

@@ -206,7 +206,10 @@ def paar(broker, saat, url_b=None):
 def gleich_und_nachspielbar(fall, a, b, b_aufnahmen=None):
     pa = pruefungen(a.aufnahme)
     pb = pruefungen(b.aufnahme) if b_aufnahmen is None else b_aufnahmen
-    pruefen(fall, len(pa) > 10, f'only {len(pa)} checks')
+    # One board a pick: a game's first and last check tell how many picks it had.
+    steine = [sum(v > 0 for spalte in feld for v in spalte) for feld, _ in (pa[:1] + pa[-1:])]
+    zuege = steine[0] - steine[-1] if steine else 0
+    pruefen(fall, zuege > 10 and len(pa) == zuege + 1, f'{len(pa)} boards checked in a game of {zuege} picks')
     pruefen(fall, pa == pb, f'the sides\' checks differ ({len(pa)} against {len(pb)})')
     for seite in (a, b):
         code, err = nachspielen(seite.aufnahme)
@@ -354,7 +357,9 @@ def kein_raum_kein_broker(broker):
 
 
 class Xvfb:
-    """A private X server for the window's run, when Xvfb is there."""
+    """A private X server for the window's run, when Xvfb is there. Not
+    reset when its last client leaves: the killed side's going would reset
+    it just as the restarted side connects, which then finds no display."""
 
     def __init__(self):
         self.p, self.anzeige = None, None
@@ -362,7 +367,7 @@ class Xvfb:
             return
         lesen, schreiben = os.pipe()
         self.p = subprocess.Popen(['Xvfb', '-displayfd', str(schreiben), '-screen', '0', '1024x768x24', '-nolisten',
-                                   'tcp'], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
+                                   'tcp', '-noreset'], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
         os.close(schreiben)
         self.anzeige = ':' + os.read(lesen, 16).decode().strip()
         os.close(lesen)
