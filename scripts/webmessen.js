@@ -17,7 +17,8 @@
 //   standard output, progress to standard error. ZELMOR_WEB_BUILD names
 //   another build folder; ZELMOR_MESS_SEKUNDEN the CPU windows (20),
 //   ZELMOR_MESS_RUNDEN how often each CPU case and each stall is measured
-//   (3), ZELMOR_TON_MINUTEN the music's run (5).
+//   (3), ZELMOR_TON_MINUTEN the music's run (5), ZELMOR_NETZ_PARTIEN the
+//   games between the page and the program (3).
 'use strict';
 const fs = require('fs');
 const net = require('net');
@@ -37,6 +38,7 @@ const nativ = path.join(bau, 'native');
 const sekunden = Number(process.env.ZELMOR_MESS_SEKUNDEN || 20);
 const runden = Number(process.env.ZELMOR_MESS_RUNDEN || 3);
 const tonMinuten = Number(process.env.ZELMOR_TON_MINUTEN || 5);
+const netzPartien = Number(process.env.ZELMOR_NETZ_PARTIEN || 3);
 const teile = process.argv.slice(2).length ? process.argv.slice(2)
   : ['genau', 'groesse', 'netz', 'laden', 'cpu', 'ton', 'stau', 'geraete', 'tippen', 'offline'];
 const proben = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmor-messen-'));
@@ -331,7 +333,7 @@ const messungen = {
     const browser = await s.starten(software);
     const server = await s.dienen({ '/': bau });
     const zeiten = [], gleich = [];
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < netzPartien; ++i) {
       const aufnahme = path.join(proben, `netz-${i}.rec`);
       const n = netzpartie.nativStarten(path.join(nativ, 'zelmor'), path.join(nativ, 'data'), broker.url, 'new', aufnahme);
       await n.naechste();
@@ -348,6 +350,7 @@ const messungen = {
       await n.ende;
       const nativPruefungen = netzpartie.pruefungen(fs.readFileSync(aufnahme, 'utf8'));
       gleich.push(ende.screen == 'end' && JSON.stringify(seitenPruefungen) == JSON.stringify(nativPruefungen));
+      sagen(`netz: game ${i + 1} of ${netzPartien}, ${nativPruefungen.length} checks, ${gleich.at(-1) ? 'the same' : 'NOT the same'}`);
       await lauf.kontext.close();
     }
     await browser.close();

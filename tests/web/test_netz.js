@@ -4,8 +4,9 @@
 // it is fed step by step, the page joins by its address and picks by real
 // clicks where the native state says the page's turn is. Both recordings'
 // checks must be the same, and the page's must replay natively; so too
-// when the page is reloaded in the middle of the game. And what the page
-// says of a broker it cannot use.
+// when the page is reloaded in the middle of the game. A room made in the
+// page, as its "Play a friend" makes one. And what the page says of a
+// broker it cannot use.
 // Run by scripts/web.sh test, with ZELMOR_WEB_BUILD and ZELMOR_NATIV set.
 'use strict';
 const assert = require('assert');
@@ -76,6 +77,35 @@ describe('a game over the network in the page', { concurrency: true }, () => {
     const fehler = await partie('neu', 6, 8);
     // The other side saw the page go and come back.
     assert.match(fehler, /Der andere Spieler ist zurück|The other player is back/, fehler);
+  });
+
+  test('a room made in the page: the link to pass on names it, and the friend who opens it plays', async () => {
+    const lauf = await s.oeffnen(u.browser, `${u.server.url}/?nosound&net=${broker.wsUrl}&room=new`);
+    const seite = lauf.seite;
+    await seite.waitForSelector('#raum', { state: 'visible', timeout: 60000 });
+    const link = new URL(await seite.inputValue('#raumlink'));
+    const code = link.searchParams.get('room');
+    assert.match(code, /^[0-9A-Z]{4}(-[0-9A-Z]{4}){3}$/);
+    assert.strictEqual(link.searchParams.get('net'), broker.wsUrl);
+    assert.strictEqual(await seite.evaluate(() => [...document.querySelectorAll('#raumcode span')].map((e) => e.textContent).join('-')), code);
+    // A reload comes back into the same room.
+    assert.strictEqual(new URL(seite.url()).searchParams.get('room'), code);
+
+    const n = nativStarten(programm, daten, broker.url, code, path.join(u.proben, 'freund-nativ.rec'));
+    let z = await n.schritt('until intro|menu|game 60000');
+    if (z.screen == 'intro') z = await n.schritt('key esc', 'until menu|game 60000');
+    // The page's player chooses in the menu and starts; the friend's game follows.
+    await schirmAbwarten(seite, ['intro', 'menu'], 60000);
+    if (await seite.evaluate(() => window.zelmor.gezeigt) == 'intro') await seite.keyboard.press('Escape');
+    await schirmAbwarten(seite, ['menu'], 60000);
+    await klicken(seite, [36, 162]);
+    await schirmAbwarten(seite, ['game'], 60000);
+    z = await n.schritt('until game 60000');
+    assert.strictEqual(z.screen, 'game');
+    await seite.waitForSelector('#raum', { state: 'hidden' });
+    n.kind.kill();
+    await n.ende;
+    await lauf.kontext.close();
   });
 
   test('a broker address the page cannot use is one sentence on the page', async () => {
