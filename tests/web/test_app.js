@@ -51,6 +51,8 @@ const nachsehen = (seite) => seite.evaluate(() => navigator.serviceWorker.getReg
     w.addEventListener('statechange', () => { if (w.state == 'installed' || w.state == 'redundant') fertig(w.state); });
   }, { once: true });
   r.update().then(() => { if (!r.installing) fertig('none'); }, () => fertig('none'));
+  // A net only: what the worker came to by then, rather than a test that hangs.
+  setTimeout(() => fertig('still ' + (r.installing ? r.installing.state : 'nothing') + ' after 60 s'), 60000);
 })));
 
 // A free port of 127.0.0.1.
