@@ -18,13 +18,11 @@ mergeInto(LibraryManager.library, {
     naechster: null,   // the timer of the next attempt, or of the attempt's end
     // One sentence for what stands in the way of an address; '' when none.
     pruefen: function (url) {
-      var u;
+      var u = null;
       try {
         u = new URL(url);
-      } catch (e) {
-        return "the broker's address must be ws://HOST[:PORT][/PATH] or wss://HOST[:PORT][/PATH]";
-      }
-      if (u.protocol != 'ws:' && u.protocol != 'wss:' || !u.hostname)
+      } catch (e) { /* no address at all */ }
+      if (!u || u.protocol != 'ws:' && u.protocol != 'wss:' || !u.hostname)
         return "the broker's address must be ws://HOST[:PORT][/PATH] or wss://HOST[:PORT][/PATH]";
       if (u.username || u.password) return 'the page takes no user or password for the broker';
       if (u.protocol == 'ws:' && typeof location != 'undefined' && location.protocol == 'https:')
